@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test: the core natively (with AddressSanitizer
+# and UBSan, and the Pascal compiler check), the Windows 32-bit build (compile
+# and link), and the Windows 64-bit build with its tests under Wine.
+set -euo pipefail
+QUILLORA_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$QUILLORA_ROOT"
+source scripts/deps.sh
+source scripts/wine-env.sh
+
+require_packages core windows
+
+echo "==> Native build of the core and its tests"
+cmake --preset native >/dev/null
+cmake --build --preset native
+ctest --preset native
+
+echo "==> Windows 32-bit build (compile and link; this machine cannot run it)"
+cmake --preset mingw32 >/dev/null
+cmake --build --preset mingw32
+
+echo "==> Windows 64-bit build and its tests under Wine"
+cmake --preset mingw64 >/dev/null
+cmake --build --preset mingw64
+ensure_wine_prefix
+status=0
+on_virtual_display ctest --preset mingw64 || status=$?
+wineserver -k 2>/dev/null || true
+exit $status

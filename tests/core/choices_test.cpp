@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "choices.hpp"
+
+namespace quillora {
+namespace {
+
+TEST(Choices, TablesHoldTheCaptionsCodesAndRadioNamesInDisplayOrder) {
+    const std::vector<std::tuple<std::string_view, std::uint32_t, std::string_view>> icons{
+        {"RBinfo", 64, "Information"}, {"RBerreur", 16, "Erreur"},     {"RBquestion", 32, "Question"},
+        {"RBavertir", 48, "Avertissement"}, {"RBrien", 0, "Aucun"}};
+    ASSERT_EQ(iconKinds.size(), icons.size());
+    for (std::size_t i = 0; i < icons.size(); ++i) {
+        EXPECT_EQ(std::tie(iconKinds[i].radioName, iconKinds[i].code, iconKinds[i].caption), icons[i]);
+    }
+
+    const std::vector<std::tuple<std::string_view, std::uint32_t, std::string_view, int>> sets{
+        {"RBok", 0, "OK", 1},
+        {"RBoka", 1, "OK - Annuler", 2},
+        {"RBari", 2, "Abandon - R\xC3\xA9" "essayer - Ignorer", 3},
+        {"RBona", 3, "Oui - Non - Annuler", 3},
+        {"RBon", 4, "Oui - Non", 2},
+        {"RBra", 5, "R\xC3\xA9" "essayer - Annuler", 2},
+        {"RBarc", 6, "Annuler - R\xC3\xA9" "essayer - Continuer", 3}};
+    ASSERT_EQ(buttonSets.size(), sets.size());
+    for (std::size_t i = 0; i < sets.size(); ++i) {
+        const ButtonSetInfo& set = buttonSets[i];
+        EXPECT_EQ(std::make_tuple(set.radioName, set.code, set.caption, defaultButtonsEnabled(set.value)), sets[i]);
+    }
+
+    const std::vector<std::tuple<std::string_view, std::uint32_t, std::string_view>> defaults{
+        {"RBdef1", 0, "Premier bouton"},
+        {"RBdef2", 256, "Deuxi\xC3\xA8me bouton"},
+        {"RBdef3", 512, "Troisi\xC3\xA8me bouton"}};
+    ASSERT_EQ(defaultButtons.size(), defaults.size());
+    for (std::size_t i = 0; i < defaults.size(); ++i) {
+        EXPECT_EQ(std::tie(defaultButtons[i].radioName, defaultButtons[i].code, defaultButtons[i].caption), defaults[i]);
+    }
+}
+
+TEST(Choices, StartAsNoIconOneOkButtonFirstDefaultAndEmptyTexts) {
+    const DesignerChoices start;
+    EXPECT_EQ(start.icon, IconKind::None);
+    EXPECT_EQ(start.buttons, ButtonSet::Ok);
+    EXPECT_EQ(start.defaultButton, DefaultButton::First);
+    EXPECT_TRUE(start.title.empty());
+    EXPECT_TRUE(start.message.empty());
+    EXPECT_EQ(composeStyle(start), 0u);
+    EXPECT_EQ(DefaultButtonState{}, (DefaultButtonState{DefaultButton::First, {true, false, false}}));
+}
+
+struct StyleCase {
+    IconKind icon;
+    ButtonSet buttons;
+    DefaultButton defaultButton;
+    std::uint32_t style;
+};
+
+TEST(ComposeStyle, AddsTheCodesOfTheThreeChoices) {
+    const StyleCase cases[] = {
+        {IconKind::None, ButtonSet::Ok, DefaultButton::First, 0},
+        {IconKind::Question, ButtonSet::YesNo, DefaultButton::Second, 292},
+        {IconKind::Error, ButtonSet::AbortRetryIgnore, DefaultButton::Third, 530},
+        {IconKind::Warning, ButtonSet::OkCancel, DefaultButton::First, 49},
+        {IconKind::Information, ButtonSet::CancelTryContinue, DefaultButton::Third, 582},
+        {IconKind::None, ButtonSet::RetryCancel, DefaultButton::Second, 261},
+    };
+    for (const StyleCase& c : cases) {
+        DesignerChoices choices;
+        choices.icon = c.icon;
+        choices.buttons = c.buttons;
+        choices.defaultButton = c.defaultButton;
+        choices.title = "ignored";
+        choices.message = "also ignored";
+        EXPECT_EQ(composeStyle(choices), c.style);
+    }
+}
+
+TEST(ComposeStyle, EveryCombinationIsDistinctAndTheLargestIs582) {
+    std::set<std::uint32_t> seen;
+    for (const auto& icon : iconKinds) {
+        for (const auto& set : buttonSets) {
+            for (const auto& def : defaultButtons) {
+                const std::uint32_t style = composeStyle({icon.value, set.value, def.value, "", ""});
+                EXPECT_EQ(style, icon.code | set.code | def.code);
+                seen.insert(style);
+            }
+        }
+    }
+    EXPECT_EQ(seen.size(), iconKinds.size() * buttonSets.size() * defaultButtons.size());
+    EXPECT_EQ(*seen.rbegin(), 582u);
+}
+
+struct RuleCase {
+    const char* name;
+    DefaultButtonState before;
+    ButtonSet previous;
+    ButtonSet selected;
+    DefaultButtonState after;
+};
+
+TEST(DefaultButtonRule, ResetsToFirstAndEnablesOnePerButton) {
+    using enum DefaultButton;
+    const RuleCase cases[] = {
+        {"three buttons, Third -> Ok", {Third, {true, true, true}}, ButtonSet::AbortRetryIgnore, ButtonSet::Ok,
+         {First, {true, false, false}}},
+        {"between two three-button sets", {Third, {true, true, true}}, ButtonSet::YesNoCancel,
+         ButtonSet::CancelTryContinue, {First, {true, true, true}}},
+        {"OkCancel Second -> YesNo", {Second, {true, true, false}}, ButtonSet::OkCancel, ButtonSet::YesNo,
+         {First, {true, true, false}}},
+        {"Ok -> RetryCancel", {}, ButtonSet::Ok, ButtonSet::RetryCancel, {First, {true, true, false}}},
+        {"Ok -> YesNoCancel", {}, ButtonSet::Ok, ButtonSet::YesNoCancel, {First, {true, true, true}}},
+        {"reselecting YesNo keeps Second", {Second, {true, true, false}}, ButtonSet::YesNo, ButtonSet::YesNo,
+         {Second, {true, true, false}}},
+        {"reselecting AbortRetryIgnore keeps Third", {Third, {true, true, true}}, ButtonSet::AbortRetryIgnore,
+         ButtonSet::AbortRetryIgnore, {Third, {true, true, true}}},
+    };
+    for (const RuleCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(applyDefaultButtonRule(c.before, c.previous, c.selected), c.after);
+    }
+}
+
+TEST(DefaultButtonRule, NeverLeavesTheSelectedDefaultUnavailable) {
+    for (const auto& from : buttonSets) {
+        for (const auto& to : buttonSets) {
+            for (const auto& def : defaultButtons) {
+                DefaultButtonState before = applyDefaultButtonRule({}, ButtonSet::Ok, from.value);
+                if (!before.available[static_cast<std::size_t>(def.value)]) continue;
+                before.selected = def.value;
+                const DefaultButtonState after = applyDefaultButtonRule(before, from.value, to.value);
+                EXPECT_TRUE(after.available[static_cast<std::size_t>(after.selected)]);
+                EXPECT_EQ(std::count(after.available.begin(), after.available.end(), true),
+                          defaultButtonsEnabled(to.value));
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quillora

@@ -1,0 +1,123 @@
+#include "delphi_decoder.hpp"
+
+namespace quillora::testing {
+
+namespace {
+
+class Parser {
+public:
+    explicit Parser(std::string_view source) : s_(source) {}
+
+    DecodedCall call() {
+        DecodedCall result;
+        for (std::string_view token : {"MessageBox", "(", "Handle", ",", "pchar", "("}) expect(token);
+        result.message = expression(result.literals);
+        for (std::string_view token : {")", ",", "pchar", "("}) expect(token);
+        result.title = expression(result.literals);
+        expect(")");
+        expect(",");
+        result.style = number();
+        expect(")");
+        expect(";");
+        skipSpace();
+        if (p_ != s_.size()) fail("text after the call");
+        return result;
+    }
+
+private:
+    // expression := term { "+" term }
+    std::string expression(std::vector<std::string_view>& literals) {
+        std::string value;
+        term(value, literals);
+        while (skipSpace(), peek() == '+') {
+            ++p_;
+            term(value, literals);
+        }
+        return value;
+    }
+
+    // term := one or more quoted strings and #N codes, with nothing between.
+    void term(std::string& value, std::vector<std::string_view>& literals) {
+        skipSpace();
+        bool any = false;
+        for (;; any = true) {
+            if (peek() == '\'') {
+                literals.push_back(quoted(value));
+            } else if (peek() == '#') {
+                ++p_;
+                const std::uint32_t code = number();
+                if (code > 255) fail("character code above 255");
+                value += static_cast<char>(code);
+            } else {
+                break;
+            }
+        }
+        if (!any) fail("expected a string");
+    }
+
+    std::string_view quoted(std::string& value) {
+        const std::size_t start = ++p_;
+        for (;;) {
+            if (p_ >= s_.size()) fail("unterminated string");
+            const char c = s_[p_];
+            if (c == '\r' || c == '\n') fail("line break inside a quoted string");
+            if (c == '\'') {
+                if (p_ + 1 < s_.size() && s_[p_ + 1] == '\'') {
+                    value += '\'';
+                    p_ += 2;
+                    continue;
+                }
+                return s_.substr(start, p_++ - start);
+            }
+            value += c;
+            ++p_;
+        }
+    }
+
+    std::uint32_t number() {
+        skipSpace();
+        std::uint64_t n = 0;
+        const std::size_t start = p_;
+        while (p_ < s_.size() && s_[p_] >= '0' && s_[p_] <= '9') {
+            n = n * 10 + static_cast<std::uint64_t>(s_[p_++] - '0');
+            if (n > UINT32_MAX) fail("number too large");
+        }
+        if (p_ == start) fail("expected a number");
+        return static_cast<std::uint32_t>(n);
+    }
+
+    void expect(std::string_view token) {
+        skipSpace();
+        if (s_.substr(p_, token.size()) != token) fail("expected '" + std::string(token) + "'");
+        p_ += token.size();
+    }
+
+    void skipSpace() {
+        while (p_ < s_.size() && (s_[p_] == ' ' || s_[p_] == '\r' || s_[p_] == '\n')) ++p_;
+    }
+
+    char peek() const { return p_ < s_.size() ? s_[p_] : '\0'; }
+
+    [[noreturn]] void fail(const std::string& what) const {
+        throw DecodeError(what + " at byte " + std::to_string(p_));
+    }
+
+    std::string_view s_;
+    std::size_t p_ = 0;
+};
+
+}  // namespace
+
+DecodedCall decodeCall(std::string_view source) { return Parser(source).call(); }
+
+std::vector<std::size_t> physicalLineLengths(std::string_view text) {
+    std::vector<std::size_t> lengths;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find("\r\n", start);
+        lengths.push_back((end == std::string_view::npos ? text.size() : end) - start);
+        if (end == std::string_view::npos) return lengths;
+        start = end + 2;
+    }
+}
+
+}  // namespace quillora::testing
