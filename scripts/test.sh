@@ -1,19 +1,25 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the core natively (with AddressSanitizer
-# and UBSan, and the Pascal compiler check), the Windows 32-bit build (compile
-# and link), and the Windows 64-bit build with its tests under Wine.
+# and UBSan, and the Pascal compiler check), the core's fuzz target on its corpus
+# and for a few seconds, the Windows 32-bit build (compile and link), and the
+# Windows 64-bit build with its tests under Wine.
 set -euo pipefail
 QUILLORA_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$QUILLORA_ROOT"
 source scripts/deps.sh
 source scripts/wine-env.sh
 
-require_packages core windows
+require_packages core windows fuzz
 
 echo "==> Native build of the core and its tests"
 cmake --preset native >/dev/null
 cmake --build --preset native
 ctest --preset native
+
+echo "==> Fuzz target of the core: its corpus, then a few seconds of fuzzing"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz
+ctest --preset fuzz
 
 echo "==> Windows 32-bit build (compile and link; this machine cannot run it)"
 cmake --preset mingw32 >/dev/null

@@ -1,0 +1,159 @@
+// Builds the snippet from arbitrary bytes and aborts, saying why on stderr, on
+// anything it must never do: a wrong frame, a text that does not read back
+// exactly, a quoted piece or a line over Delphi's limits, a character cut in two.
+//
+// Input: byte 0 picks the icon, byte 1 the button set, byte 2 the default
+// button and byte 3 is the separator. The title runs from byte 4 to the first
+// separator byte, the message is everything after it (separators included).
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "delphi_decoder.hpp"
+#include "snippet.hpp"
+
+namespace {
+
+using namespace quillora;
+
+constexpr std::size_t headerBytes = 4;
+constexpr std::size_t maxLiteralBytes = 255;
+constexpr std::size_t maxLineBytes = 1023;
+constexpr std::string_view callPrefix = "choix:=";
+constexpr std::string_view callComment = "     //appel de la MessageBox";
+
+[[noreturn]] void fail(const std::string& what) {
+    std::fprintf(stderr, "snippet fault: %s\n", what.c_str());
+    std::abort();
+}
+
+void expectLine(const std::vector<std::string>& lines, std::size_t index, std::string_view expected) {
+    if (lines[index] != expected) {
+        fail("line " + std::to_string(index + 1) + " is \"" + lines[index] + "\" instead of \"" +
+             std::string(expected) + "\"");
+    }
+}
+
+unsigned char byteOf(char c) { return static_cast<unsigned char>(c); }
+bool isContinuationByte(char c) { return (byteOf(c) & 0xC0) == 0x80; }
+
+// Well-formed UTF-8 as Unicode defines it: no overlong forms, no surrogates,
+// nothing above U+10FFFF.
+bool isValidUtf8(std::string_view s) {
+    for (std::size_t i = 0; i < s.size();) {
+        const unsigned char lead = byteOf(s[i]);
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t length = 0;
+        unsigned char secondLow = 0x80, secondHigh = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            if (lead == 0xE0) secondLow = 0xA0;
+            if (lead == 0xED) secondHigh = 0x9F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            if (lead == 0xF0) secondLow = 0x90;
+            if (lead == 0xF4) secondHigh = 0x8F;
+        } else {
+            return false;
+        }
+        if (i + length > s.size()) return false;
+        if (byteOf(s[i + 1]) < secondLow || byteOf(s[i + 1]) > secondHigh) return false;
+        for (std::size_t k = 2; k < length; ++k) {
+            if (!isContinuationByte(s[i + k])) return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+// The text's bytes that land inside quotes: all but the control characters.
+std::size_t quotedBytes(std::string_view text) {
+    std::size_t count = 0;
+    for (char c : text) count += byteOf(c) >= 0x20;
+    return count;
+}
+
+// A quoted piece as written has its apostrophes doubled.
+std::size_t unescapedSize(std::string_view literal) {
+    std::size_t apostrophes = 0;
+    for (char c : literal) apostrophes += c == '\'';
+    return literal.size() - apostrophes / 2;
+}
+
+void checkLiterals(const DesignerChoices& choices, const testing::DecodedCall& call) {
+    // The message's pieces come first; they hold its quoted bytes, the title's the rest.
+    const std::size_t messageQuotedBytes = quotedBytes(choices.message);
+    const bool messageIsUtf8 = isValidUtf8(choices.message);
+    const bool titleIsUtf8 = isValidUtf8(choices.title);
+    std::size_t quotedSoFar = 0;
+    for (std::string_view literal : call.literals) {
+        if (literal.size() > maxLiteralBytes) {
+            fail("a quoted piece of " + std::to_string(literal.size()) + " bytes");
+        }
+        const bool fromUtf8Text = quotedSoFar < messageQuotedBytes ? messageIsUtf8 : titleIsUtf8;
+        if (fromUtf8Text && !isValidUtf8(literal)) fail("a quoted piece cut inside a character: '" + std::string(literal) + "'");
+        quotedSoFar += unescapedSize(literal);
+    }
+}
+
+void checkCall(const DesignerChoices& choices, std::string_view callLine) {
+    if (!callLine.starts_with(callPrefix) || !callLine.ends_with(callComment)) {
+        fail("the call line does not start with \"choix:=\" and end with its comment");
+    }
+    testing::DecodedCall call;
+    try {
+        call = testing::decodeCall(callLine.substr(callPrefix.size(), callLine.size() - callPrefix.size() - callComment.size()));
+    } catch (const testing::DecodeError& error) {
+        fail(std::string("the call does not read back: ") + error.what());
+    }
+    if (call.message != choices.message) fail("the message reads back as \"" + call.message + "\"");
+    if (call.title != choices.title) fail("the title reads back as \"" + call.title + "\"");
+    if (call.style != composeStyle(choices)) fail("the style reads back as " + std::to_string(call.style));
+    checkLiterals(choices, call);
+}
+
+void checkSnippet(const DesignerChoices& choices) {
+    const std::vector<std::string> lines = buildSnippet(choices);
+    const std::size_t expectedLines = 5 + 5 * info(choices.buttons).buttonCount;
+    if (lines.size() != expectedLines) {
+        fail(std::to_string(lines.size()) + " lines instead of " + std::to_string(expectedLines));
+    }
+    expectLine(lines, 0, "var choix: integer;");
+    expectLine(lines, 1, "begin");
+    expectLine(lines, 3, " ");
+    expectLine(lines, lines.size() - 2, " ");
+    expectLine(lines, lines.size() - 1, "end;");
+    checkCall(choices, lines[2]);
+    for (std::size_t length : testing::physicalLineLengths(joinLines(lines))) {
+        if (length > maxLineBytes) fail("a line of " + std::to_string(length) + " bytes");
+    }
+}
+
+DesignerChoices choicesFrom(std::string_view bytes) {
+    DesignerChoices choices;
+    choices.icon = iconKinds[byteOf(bytes[0]) % iconKinds.size()].value;
+    choices.buttons = buttonSets[byteOf(bytes[1]) % buttonSets.size()].value;
+    // The designer offers only as many default buttons as the box has.
+    choices.defaultButton = defaultButtons[byteOf(bytes[2]) % info(choices.buttons).buttonCount].value;
+    const std::string_view texts = bytes.substr(headerBytes);
+    const std::size_t separator = texts.find(bytes[3]);
+    choices.title = texts.substr(0, separator);
+    if (separator != std::string_view::npos) choices.message = texts.substr(separator + 1);
+    return choices;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < headerBytes) return 0;
+    checkSnippet(choicesFrom(std::string_view(reinterpret_cast<const char*>(data), size)));
+    return 0;
+}
