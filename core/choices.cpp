@@ -25,13 +25,12 @@ std::uint32_t composeStyle(const DesignerChoices& choices) {
 
 int defaultButtonsEnabled(ButtonSet set) { return static_cast<int>(info(set).buttonCount); }
 
+DefaultButtonState defaultButtonRule(int buttonCount) {
+    return {DefaultButton::First, {true, buttonCount >= 2, buttonCount >= 3}};
+}
+
 DefaultButtonState applyDefaultButtonRule(const DefaultButtonState& current, ButtonSet previous, ButtonSet selected) {
-    if (selected == previous) return current;
-    const int enabled = defaultButtonsEnabled(selected);
-    DefaultButtonState next;
-    next.selected = DefaultButton::First;
-    next.available = {true, enabled >= 2, enabled >= 3};
-    return next;
+    return selected == previous ? current : defaultButtonRule(defaultButtonsEnabled(selected));
 }
 
 }  // namespace quillora

@@ -115,6 +115,10 @@ struct DefaultButtonState {
     bool operator==(const DefaultButtonState&) const = default;
 };
 
+// The default-button state once a set of `buttonCount` buttons becomes the
+// chosen one: First selected, one choice available per button.
+DefaultButtonState defaultButtonRule(int buttonCount);
+
 // The default-button state after `selected` becomes the chosen set, coming
 // from `previous`. Re-selecting the current set keeps `current` untouched;
 // any real change resets the default to First.

@@ -43,21 +43,22 @@ std::array<std::string, 5> responseBlock(Response response) {
             "     begin", std::string(placeholderLine), "     end;", std::string(blankLine)};
 }
 
+std::array<std::string, 4> snippetOpening(const DesignerChoices& choices) {
+    std::string call(assignment);
+    appendCallExpression(call, choices);
+    call += callComment;
+    return {"var choix: integer;", "begin", std::move(call), std::string(blankLine)};
+}
+
 std::vector<std::string> buildSnippet(const DesignerChoices& choices) {
     const auto buttons = info(choices.buttons).responses();
     std::vector<std::string> lines;
     lines.reserve(5 + 5 * buttons.size());
-    lines.emplace_back("var choix: integer;");
-    lines.emplace_back("begin");
-    std::string call(assignment);
-    appendCallExpression(call, choices);
-    call += callComment;
-    lines.push_back(std::move(call));
-    lines.emplace_back(blankLine);
+    for (std::string& line : snippetOpening(choices)) lines.push_back(std::move(line));
     for (Response response : buttons) {
         for (std::string& line : responseBlock(response)) lines.push_back(std::move(line));
     }
-    lines.emplace_back("end;");
+    lines.emplace_back(snippetClosing);
     return lines;
 }
 

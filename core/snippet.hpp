@@ -14,15 +14,19 @@ namespace quillora {
 // The line that stands for an empty one: the snippet never holds an empty line.
 inline constexpr std::string_view blankLine = " ";
 inline constexpr std::string_view placeholderLine = "              //taper ici le code correspondant";
+inline constexpr std::string_view snippetClosing = "end;";
 
 // "MessageBox(Handle, pchar(<message>) , pchar(<title>), <style>);" with each
 // text as a Delphi string expression, laid out for the snippet's third line.
 std::string buildCallExpression(const DesignerChoices& choices);
 
+// The first four lines: the variable, "begin", the call and a blank line.
+std::array<std::string, 4> snippetOpening(const DesignerChoices& choices);
+
 // The five lines of the If block for one button.
 std::array<std::string, 5> responseBlock(Response response);
 
-// 10, 15 or 20 lines: the frame, the call, one block per button, "end;". Only
+// 10, 15 or 20 lines: the opening, one block per button, the closing. Only
 // the call line may span several physical lines (CR LF inside it).
 std::vector<std::string> buildSnippet(const DesignerChoices& choices);
 
