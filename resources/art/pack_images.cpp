@@ -305,7 +305,7 @@ int inspect_bmp(const std::string& path, int width, int height) {
                     static_cast<std::int32_t>(get32(bytes, 22)) == height && get16(bytes, 26) == 1 &&
                     get16(bytes, 28) == 24 && get32(bytes, 30) == 0 &&
                     data_offset + padded_row_bytes(width, 24) * height == bytes.size();
-    std::printf("%s: %s, %dx%d requested, 24 bpp BI_RGB bottom-up\n", path.c_str(), ok ? "ok" : "WRONG", width,
+    std::printf("%s: %s %dx%d, 24 bpp, BI_RGB, bottom-up\n", path.c_str(), ok ? "is" : "is NOT", width,
                 height);
     return ok ? 0 : 1;
 }

@@ -80,7 +80,11 @@ for size in "${icon_sizes[@]}"; do
 done
 "$pack" ico "$work/quillora.ico" "${icon_inputs[@]}"
 
-"$pack" inspect-ico "$work/quillora.ico" | sed "s|$work/||"
+"$pack" inspect-ico "$work/quillora.ico" | sed "s|$work/||" | tee "$work/inspect-ico.txt"
+entries=$(awk '$1 ~ /^#/ { printf "%s %s ", $2, $3 }' "$work/inspect-ico.txt")
+expected_entries=""
+for size in "${icon_sizes[@]}"; do expected_entries+="${size}x$size 32 ${size}x$size 24 "; done
+[[ $entries == "$expected_entries" ]] || fail "the icon holds: $entries"
 file "$work/quillora.ico" | sed "s|$work/||"
 frames=$("$identify" -format '%wx%h ' "$work/quillora.ico")
 expected_frames=""
@@ -101,7 +105,8 @@ outside=$("$convert" "$work/message_icons.bmp" -fill '#f0f0f0' \
     -draw 'rectangle 4,73 35,104' -draw 'rectangle 4,113 35,144' \
     -format '%[fx:int(minima*255+0.5)] %[fx:int(maxima*255+0.5)]' info:)
 [[ $outside == "240 240" ]] || fail "message_icons.bmp: background outside the icons is not all RGB(240,240,240)"
-# ...and the face grey may appear only where the drawing left the canvas empty.
+# ...and the face grey may appear only where the drawing left the canvas empty
+# (alpha under 8/255, pack_images' kBmpMinAlpha: 3% of 255 falls between 7 and 8).
 empty_pixels=$("$convert" "$work/message-icons.png" -alpha extract -threshold 3% -negate \
     -format '%[fx:int(mean*w*h+0.5)]' info:)
 grey_pixels=$("$convert" "$work/message_icons.bmp" -fill black +opaque '#f0f0f0' -fill white -opaque '#f0f0f0' \
