@@ -1,0 +1,95 @@
+// The designer window: the user's choices of icon, buttons and default button,
+// the box's title and message, and the four actions: show the box, show the
+// code, copy the code, quit.
+#pragma once
+
+#include "application.hpp"
+#include "choices.hpp"
+#include "controls.hpp"
+#include "form.hpp"
+#include "picture.hpp"
+
+namespace quillora {
+
+class TPrincipal : public ui::Form {
+public:
+    TPrincipal();
+
+    ui::GroupBox GBtypemessage{*this, "GBtypemessage"};
+    ui::RadioButton RBinfo{*this, "RBinfo"};
+    ui::RadioButton RBerreur{*this, "RBerreur"};
+    ui::RadioButton RBquestion{*this, "RBquestion"};
+    ui::RadioButton RBavertir{*this, "RBavertir"};
+    ui::RadioButton RBrien{*this, "RBrien"};
+    ui::Picture Image1{*this, "Image1"};
+    ui::Label Label1{*this, "Label1"};
+    ui::GroupBox GBbutton{*this, "GBbutton"};
+    ui::XPManifest XPManifest1;
+    ui::RadioButton RBok{*this, "RBok"};
+    ui::RadioButton RBoka{*this, "RBoka"};
+    ui::RadioButton RBari{*this, "RBari"};
+    ui::RadioButton RBona{*this, "RBona"};
+    ui::RadioButton RBon{*this, "RBon"};
+    ui::RadioButton RBra{*this, "RBra"};
+    ui::RadioButton RBarc{*this, "RBarc"};
+    ui::GroupBox GBdefaut{*this, "GBdefaut"};
+    ui::RadioButton RBdef1{*this, "RBdef1"};
+    ui::RadioButton RBdef2{*this, "RBdef2"};
+    ui::RadioButton RBdef3{*this, "RBdef3"};
+    ui::GroupBox GBtitre{*this, "GBtitre"};
+    ui::Edit Mstitre{*this, "Mstitre"};
+    ui::GroupBox GBmessage{*this, "GBmessage"};
+    ui::Memo MMessage{*this, "MMessage"};
+    ui::Picture Image2{*this, "Image2"};
+    ui::Button Btapercu{*this, "Btapercu"};
+    ui::Button Btcode{*this, "Btcode"};
+    ui::Button Btquitter{*this, "Btquitter"};
+    ui::Label Label2{*this, "Label2"};
+    ui::Label Label3{*this, "Label3"};
+    ui::Label Label4{*this, "Label4"};
+    ui::Label Label5{*this, "Label5"};
+    ui::Label Label6{*this, "Label6"};
+    ui::StatusBar StatusBar1{*this, "StatusBar1"};
+    ui::Button Btcopier{*this, "Btcopier"};
+
+    void BtquitterClick(ui::Control& sender);
+    // Mode 0 shows the designed box; mode 1 writes its code into the code
+    // window and onto the clipboard.
+    void generateur(int mode);
+    void BtapercuClick(ui::Control& sender);
+    // The default-button rule for a set of one, two or three buttons.
+    void defaut1();
+    void defaut2();
+    void defaut3();
+    void RBokClick(ui::Control& sender);
+    void RBokaClick(ui::Control& sender);
+    void RBariClick(ui::Control& sender);
+    void RBonaClick(ui::Control& sender);
+    void RBonClick(ui::Control& sender);
+    void RBraClick(ui::Control& sender);
+    void RBarcClick(ui::Control& sender);
+    void BtcodeClick(ui::Control& sender);
+    // Each appends the If block of one button to the code window's text.
+    void repannuler();
+    void repok();
+    void repoui();
+    void repnon();
+    void repabandon();
+    void repignorer();
+    void repreessayer();
+    void repretenter();
+    void repcontinuer();
+    void BtcopierClick(ui::Control& sender);
+
+private:
+    template <typename ChoiceTable>
+    auto checkedChoice(const ChoiceTable& table) const;
+    DesignerChoices readChoices() const;
+    void showDefaultButtons(const DefaultButtonState& state);
+    void appendResponseBlock(Response response);
+    void publishSnippet();
+};
+
+extern TPrincipal* Principal;
+
+}  // namespace quillora

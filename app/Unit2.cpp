@@ -1,0 +1,25 @@
+#include "Unit2.hpp"
+
+namespace quillora {
+
+Tapercu* apercu = nullptr;
+
+namespace {
+
+using ui::ControlKind;
+
+const ui::ControlSpec controls[] = {
+    // name      kind                 parent  left, top, width, height  text      tab  options  handler
+    {"Button1", ControlKind::Button, "", {504, 296, 75, 25}, "Fermer", 0, 0, ui::Form::Handler(&Tapercu::Button1Click)},
+    {"Memo1", ControlKind::Memo, "", {4, 4, 581, 289}, "Memo1", 1},
+};
+
+const ui::FormSpec form{L"Tapercu", "Quillora - Aperçu du code", 588, 324, ui::BorderStyle::Dialog, nullptr, controls};
+
+}  // namespace
+
+Tapercu::Tapercu() : Form(form) {}
+
+void Tapercu::Button1Click(ui::Control&) { Close(); }
+
+}  // namespace quillora

@@ -1,0 +1,97 @@
+#include "application.hpp"
+
+#include <objbase.h>
+
+#include <new>
+
+#include "error.hpp"
+#include "text.hpp"
+
+namespace quillora::ui {
+
+Application application;
+
+namespace {
+
+constexpr const wchar_t* applicationWindowClass = L"TApplication";
+
+}  // namespace
+
+Application::~Application() {
+    forms_.clear();
+    if (window_) DestroyWindow(window_);
+}
+
+void Application::Initialize() {
+    // The pictures are decoded by the system's imaging component, a COM service.
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = DefWindowProcW;
+    windowClass.hInstance = instance;
+    windowClass.lpszClassName = applicationWindowClass;
+    RegisterClassExW(&windowClass);
+    window_ = CreateWindowExW(0, applicationWindowClass, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance, nullptr);
+}
+
+void Application::SetTitle(std::string_view utf8) {
+    title_ = utf8;
+    SetWindowTextW(window_, widen(title_).c_str());
+}
+
+int Application::Run() {
+    if (!mainForm_) return 0;
+    mainForm_->Show();
+    MSG message{};
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) Dispatch(message);
+    return static_cast<int>(message.wParam);
+}
+
+bool Application::ProcessMessagesUntil(const std::function<bool()>& done) {
+    MSG message{};
+    while (!done()) {
+        if (GetMessageW(&message, nullptr, 0, 0) <= 0) return false;
+        Dispatch(message);
+    }
+    return true;
+}
+
+void Application::Dispatch(MSG& message) {
+    // Tab, the arrow keys, Enter and Escape work in every form as in a dialog.
+    const HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+    for (const auto& form : forms_) {
+        if (root && form->Handle() == root) {
+            if (IsDialogMessageW(root, &message)) return;
+            break;
+        }
+    }
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+}
+
+void Application::HandleException() noexcept {
+    try {
+        throw;
+    } catch (const std::bad_alloc&) {
+        ShowError("Mémoire insuffisante");
+    } catch (const std::exception& error) {
+        ShowError(error.what());
+    } catch (...) {
+        ShowError("Erreur inattendue");
+    }
+}
+
+void Application::ShowError(const std::string& utf8Message) noexcept {
+    try {
+        std::string text = utf8Message;
+        if (text.empty() || text.back() != '.') text += '.';
+        HWND owner = GetActiveWindow();
+        if (!owner && mainForm_) owner = mainForm_->Handle();
+        MessageBoxW(owner, widen(text).c_str(), widen(title_).c_str(), MB_OK | MB_ICONERROR);
+    } catch (...) {
+        MessageBeep(MB_ICONERROR);
+    }
+}
+
+}  // namespace quillora::ui

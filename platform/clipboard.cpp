@@ -1,0 +1,49 @@
+#include "clipboard.hpp"
+
+#include <cstring>
+
+#include "error.hpp"
+#include "handles.hpp"
+
+namespace quillora::ui {
+
+namespace {
+
+constexpr ULONGLONG openRetryMilliseconds = 250;
+constexpr DWORD retryPauseMilliseconds = 5;
+
+// The clipboard opened for the length of a scope.
+class OpenedClipboard {
+public:
+    explicit OpenedClipboard(HWND owner) {
+        const ULONGLONG deadline = GetTickCount64() + openRetryMilliseconds;
+        while (!OpenClipboard(owner)) {
+            if (GetTickCount64() >= deadline) throw PlatformError("Impossible d'ouvrir le Presse-papiers");
+            Sleep(retryPauseMilliseconds);
+        }
+    }
+    OpenedClipboard(const OpenedClipboard&) = delete;
+    OpenedClipboard& operator=(const OpenedClipboard&) = delete;
+    ~OpenedClipboard() { CloseClipboard(); }
+};
+
+}  // namespace
+
+void Clipboard::setText(HWND owner, std::wstring_view text) {
+    // Prepared before the clipboard is opened, so that it is held briefly.
+    const SIZE_T bytes = (text.size() + 1) * sizeof(wchar_t);
+    GlobalMemory memory(GMEM_MOVEABLE, bytes);
+    if (!memory) throw PlatformError("Mémoire insuffisante pour copier le texte");
+    {
+        GlobalLock<wchar_t> locked(memory.get());
+        if (!locked.get()) throw PlatformError("Mémoire insuffisante pour copier le texte");
+        std::memcpy(locked.get(), text.data(), text.size() * sizeof(wchar_t));
+        locked.get()[text.size()] = L'\0';
+    }
+    OpenedClipboard clipboard(owner);
+    EmptyClipboard();
+    if (!SetClipboardData(CF_UNICODETEXT, memory.get())) throw PlatformError("Impossible de copier le texte dans le Presse-papiers");
+    memory.release();  // the clipboard owns it now
+}
+
+}  // namespace quillora::ui

@@ -1,0 +1,90 @@
+#include "controls.hpp"
+
+#include <commctrl.h>
+
+#include "form.hpp"
+#include "text.hpp"
+
+namespace quillora::ui {
+
+Control::Control(Form& owner, std::string_view name, ControlKind kind) : name_(name), kind_(kind) {
+    owner.RegisterControl(*this);
+}
+
+std::wstring Control::WideText() const {
+    const int length = GetWindowTextLengthW(handle_);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(handle_, text.data(), length + 1)));
+    return text;
+}
+
+void Control::SetWideText(const std::wstring& text) { SetWindowTextW(handle_, text.c_str()); }
+
+std::string Control::Text() const { return narrow(WideText()); }
+
+void Control::SetText(std::string_view utf8) { SetWideText(widen(utf8)); }
+
+bool Control::Enabled() const { return IsWindowEnabled(handle_) != FALSE; }
+
+void Control::SetEnabled(bool enabled) { EnableWindow(handle_, enabled ? TRUE : FALSE); }
+
+void Control::SetFocus() { ::SetFocus(handle_); }
+
+namespace {
+
+bool startsGroup(HWND window) { return (GetWindowLongPtrW(window, GWL_STYLE) & WS_GROUP) != 0; }
+
+void setTabStop(HWND window, bool tabStop) {
+    LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
+    style = tabStop ? (style | WS_TABSTOP) : (style & ~static_cast<LONG_PTR>(WS_TABSTOP));
+    SetWindowLongPtrW(window, GWL_STYLE, style);
+}
+
+// Calls `visit` for every window of the dialog group that holds `member`:
+// from the sibling that starts the group up to the next one that starts another.
+template <typename Visit>
+void forEachInGroup(HWND member, Visit visit) {
+    HWND first = member;
+    while (!startsGroup(first)) {
+        HWND previous = GetWindow(first, GW_HWNDPREV);
+        if (!previous) break;
+        first = previous;
+    }
+    for (HWND window = first; window; window = GetWindow(window, GW_HWNDNEXT)) {
+        if (window != first && startsGroup(window)) break;
+        visit(window);
+    }
+}
+
+}  // namespace
+
+bool RadioButton::Checked() const { return SendMessageW(Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED; }
+
+bool RadioButton::IsGroupSelection() const { return (GetWindowLongPtrW(Handle(), GWL_STYLE) & WS_TABSTOP) != 0; }
+
+void RadioButton::BecomeGroupSelection() {
+    forEachInGroup(Handle(), [this](HWND window) { setTabStop(window, window == Handle()); });
+}
+
+void RadioButton::Check() {
+    forEachInGroup(Handle(), [this](HWND window) {
+        SendMessageW(window, BM_SETCHECK, window == Handle() ? BST_CHECKED : BST_UNCHECKED, 0);
+    });
+    BecomeGroupSelection();
+}
+
+void Memo::Clear() { SetWindowTextW(Handle(), L""); }
+
+void Memo::AddLine(std::string_view utf8) {
+    const int length = GetWindowTextLengthW(Handle());
+    const std::wstring line = (length > 0 ? L"\r\n" : L"") + widen(utf8);
+    SendMessageW(Handle(), EM_SETSEL, static_cast<WPARAM>(length), static_cast<LPARAM>(length));
+    SendMessageW(Handle(), EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(line.c_str()));
+}
+
+XPManifest::XPManifest() {
+    const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
+    InitCommonControlsEx(&classes);
+}
+
+}  // namespace quillora::ui

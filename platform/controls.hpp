@@ -1,0 +1,102 @@
+// The controls a form is made of. Each is a non-owning view of a child window
+// that its form creates from the form's layout table; a form declares one
+// field per control, named as in its layout.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+namespace quillora::ui {
+
+class Form;
+
+enum class ControlKind { GroupBox, RadioButton, Edit, Memo, Button, Label, Picture, StatusBar };
+
+class Control {
+public:
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    std::string_view Name() const { return name_; }
+    ControlKind Kind() const { return kind_; }
+    HWND Handle() const { return handle_; }
+
+    std::string Text() const;  // UTF-8
+    void SetText(std::string_view utf8);
+    std::wstring WideText() const;
+    void SetWideText(const std::wstring& text);
+
+    bool Enabled() const;
+    void SetEnabled(bool enabled);
+    void SetFocus();
+
+protected:
+    Control(Form& owner, std::string_view name, ControlKind kind);
+    ~Control() = default;
+
+private:
+    friend class Form;
+    std::string_view name_;
+    ControlKind kind_;
+    HWND handle_ = nullptr;
+};
+
+class GroupBox : public Control {
+public:
+    GroupBox(Form& owner, std::string_view name) : Control(owner, name, ControlKind::GroupBox) {}
+};
+
+// Radio buttons with the same parent in the layout form one group, in which
+// exactly one is checked. Only the checked one is a tab stop, so that Tab
+// lands on it.
+class RadioButton : public Control {
+public:
+    RadioButton(Form& owner, std::string_view name) : Control(owner, name, ControlKind::RadioButton) {}
+    bool Checked() const;
+    // Checks this button and unchecks the others of its group; no click event.
+    void Check();
+
+private:
+    friend class Form;
+    bool IsGroupSelection() const;  // whether it already was the group's checked button
+    void BecomeGroupSelection();
+};
+
+class Edit : public Control {
+public:
+    Edit(Form& owner, std::string_view name) : Control(owner, name, ControlKind::Edit) {}
+};
+
+class Memo : public Control {
+public:
+    Memo(Form& owner, std::string_view name) : Control(owner, name, ControlKind::Memo) {}
+    void Clear();
+    // The first line set into an empty memo, or a new last line.
+    void AddLine(std::string_view utf8);
+};
+
+class Button : public Control {
+public:
+    Button(Form& owner, std::string_view name) : Control(owner, name, ControlKind::Button) {}
+};
+
+class Label : public Control {
+public:
+    Label(Form& owner, std::string_view name) : Control(owner, name, ControlKind::Label) {}
+};
+
+class StatusBar : public Control {
+public:
+    StatusBar(Form& owner, std::string_view name) : Control(owner, name, ControlKind::StatusBar) {}
+};
+
+// Gives the program the system's visual-styles controls; the manifest linked
+// into the executable asks for them.
+class XPManifest {
+public:
+    XPManifest();
+};
+
+}  // namespace quillora::ui

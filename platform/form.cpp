@@ -1,0 +1,374 @@
+#include "form.hpp"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "application.hpp"
+#include "dpi.hpp"
+#include "picture.hpp"
+#include "text.hpp"
+
+namespace quillora::ui {
+
+namespace {
+
+constexpr int firstControlId = 100;  // clear of IDOK and IDCANCEL, which the dialog keys send
+
+DWORD windowStyle(BorderStyle border) {
+    return border == BorderStyle::Single ? WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX
+                                         : WS_POPUP | WS_CAPTION | WS_SYSMENU;
+}
+
+DWORD windowExStyle(BorderStyle border) { return border == BorderStyle::Single ? 0 : WS_EX_DLGMODALFRAME; }
+
+struct KindTraits {
+    const wchar_t* windowClass;
+    DWORD style;
+    DWORD exStyle;
+    bool takesFocus;
+};
+
+KindTraits traitsOf(ControlKind kind) {
+    switch (kind) {
+    case ControlKind::GroupBox: return {L"BUTTON", BS_GROUPBOX, 0, false};
+    case ControlKind::RadioButton: return {L"BUTTON", BS_AUTORADIOBUTTON, 0, true};
+    case ControlKind::Edit: return {L"EDIT", ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, true};
+    case ControlKind::Memo: return {L"EDIT", ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL, WS_EX_CLIENTEDGE, true};
+    case ControlKind::Button: return {L"BUTTON", BS_PUSHBUTTON | BS_NOTIFY, 0, true};
+    case ControlKind::Label: return {L"STATIC", SS_LEFT | SS_NOPREFIX, 0, false};
+    case ControlKind::Picture: return {L"STATIC", SS_OWNERDRAW, 0, false};
+    case ControlKind::StatusBar: return {STATUSCLASSNAMEW, CCS_NOPARENTALIGN | CCS_NORESIZE, 0, false};
+    }
+    throw std::logic_error("unknown control kind");
+}
+
+// Multi-line edits want every key; leave Tab to the dialog keys so that it
+// moves the focus on, while Enter still starts a new line.
+LRESULT CALLBACK memoKeys(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+    LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+    if (message == WM_GETDLGCODE && wParam == VK_TAB) result &= ~static_cast<LRESULT>(DLGC_WANTALLKEYS | DLGC_WANTTAB);
+    return result;
+}
+
+std::vector<const ControlSpec*> childrenInTabOrder(std::span<const ControlSpec> controls, std::string_view parent) {
+    std::vector<const ControlSpec*> children;
+    for (const ControlSpec& spec : controls) {
+        if (spec.parent == parent) children.push_back(&spec);
+    }
+    // Controls that take no focus go last; the rest in their tab order.
+    std::stable_sort(children.begin(), children.end(), [](const ControlSpec* a, const ControlSpec* b) {
+        return static_cast<unsigned>(a->tabOrder) < static_cast<unsigned>(b->tabOrder);
+    });
+    return children;
+}
+
+}  // namespace
+
+Form::Form(const FormSpec& spec) : spec_(spec) {}
+
+Form::~Form() {
+    if (handle_) DestroyWindow(handle_);
+}
+
+void Form::Create(HWND owner) {
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    if (!GetClassInfoExW(instance, spec_.className, &windowClass)) {
+        windowClass.lpfnWndProc = &Form::WindowProc;
+        windowClass.hInstance = instance;
+        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+        windowClass.lpszClassName = spec_.className;
+        if (!RegisterClassExW(&windowClass)) throw std::runtime_error("cannot register a window class");
+    }
+    const std::wstring caption = widen(spec_.caption);
+    CreateWindowExW(windowExStyle(spec_.border), spec_.className, caption.c_str(), windowStyle(spec_.border), CW_USEDEFAULT,
+                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr, instance, this);
+    if (!handle_) throw std::runtime_error("cannot create a window");
+    CreateControls();
+    LayOut(windowDpi(handle_));
+}
+
+void Form::CreateControls() {
+    for (const ControlSpec* spec : childrenInTabOrder(spec_.controls, {})) {
+        CreateControl(*spec, {0, 0, 0, 0});
+        for (const ControlSpec* child : childrenInTabOrder(spec_.controls, spec->name)) CreateControl(*child, spec->bounds);
+    }
+    if (placed_.size() != controls_.size()) throw std::logic_error("a form's fields and its layout differ");
+}
+
+void Form::CreateControl(const ControlSpec& spec, const Bounds& parentBounds) {
+    Control& control = find(spec.name);
+    if (control.Kind() != spec.kind) throw std::logic_error("a field's kind differs from its layout");
+    const KindTraits traits = traitsOf(spec.kind);
+
+    // A radio button that follows another of the same parent continues its
+    // group; every other control starts a new one.
+    const bool continuesGroup = spec.kind == ControlKind::RadioButton && !placed_.empty() &&
+                                placed_.back().spec->kind == ControlKind::RadioButton && placed_.back().spec->parent == spec.parent;
+    const bool tabStop = traits.takesFocus && spec.tabOrder != noTabStop &&
+                         (spec.kind != ControlKind::RadioButton || (spec.options & InitiallyChecked));
+    DWORD style = WS_CHILD | WS_VISIBLE | traits.style;
+    if (!continuesGroup) style |= WS_GROUP;
+    if (tabStop) style |= WS_TABSTOP;
+    if (spec.options & InitiallyDisabled) style |= WS_DISABLED;
+    if (spec.options & VerticalScrollBar) style |= WS_VSCROLL;
+    if (spec.options & CenteredText) style |= SS_CENTER;
+
+    const std::wstring text = widen(spec.text);
+    const int id = firstControlId + static_cast<int>(placed_.size());
+    control.handle_ = CreateWindowExW(traits.exStyle, traits.windowClass, text.c_str(), style, 0, 0, 0, 0, handle_,
+                                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+    if (!control.handle_) throw std::runtime_error("cannot create a control");
+
+    switch (spec.kind) {
+    case ControlKind::RadioButton:
+        if (spec.options & InitiallyChecked) SendMessageW(control.handle_, BM_SETCHECK, BST_CHECKED, 0);
+        break;
+    case ControlKind::Memo:
+        SetWindowSubclass(control.handle_, &memoKeys, 0, 0);
+        [[fallthrough]];
+    case ControlKind::Edit:
+        SendMessageW(control.handle_, EM_SETLIMITTEXT, 0, 0);  // no limit but the system's
+        break;
+    case ControlKind::Picture:
+        static_cast<Picture&>(control).Load(spec.image, (spec.options & TransparentCorner) != 0);
+        break;
+    default:
+        break;
+    }
+    // A child shows only inside its parent: what stands beyond is cut off.
+    const Bounds& b = spec.bounds;
+    const bool inParent = !spec.parent.empty();
+    placed_.push_back({&spec, &control,
+                       {parentBounds.left + b.left, parentBounds.top + b.top,
+                        inParent ? std::min(b.width, parentBounds.width - b.left) : b.width,
+                        inParent ? std::min(b.height, parentBounds.height - b.top) : b.height}});
+}
+
+void Form::LayOut(UINT dpi) {
+    LOGFONTW font{};
+    font.lfHeight = -MulDiv(formFontPoints, static_cast<int>(dpi), 72);
+    font.lfWeight = FW_NORMAL;
+    font.lfCharSet = DEFAULT_CHARSET;
+    font.lfQuality = DEFAULT_QUALITY;
+    lstrcpynW(font.lfFaceName, formFontName, LF_FACESIZE);
+    font_.reset(CreateFontIndirectW(&font));
+    font.lfWeight = FW_BOLD;
+    boldFont_.reset(CreateFontIndirectW(&font));
+    if (spec_.icon) {
+        // Icons drawn for the DPI rather than stretched from the system's size.
+        const HINSTANCE instance = GetModuleHandleW(nullptr);
+        const int big = scale(32, dpi), small = scale(16, dpi);
+        bigIcon_.reset(static_cast<HICON>(LoadImageW(instance, spec_.icon, IMAGE_ICON, big, big, 0)));
+        smallIcon_.reset(static_cast<HICON>(LoadImageW(instance, spec_.icon, IMAGE_ICON, small, small, 0)));
+        SendMessageW(handle_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_.get()));
+        SendMessageW(handle_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_.get()));
+    }
+
+    for (const Placed& placed : placed_) {
+        const HWND window = placed.control->Handle();
+        const Bounds& b = placed.bounds;
+        const int left = scale(b.left, dpi), top = scale(b.top, dpi);
+        SetWindowPos(window, nullptr, left, top, scale(b.left + b.width, dpi) - left, scale(b.top + b.height, dpi) - top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        switch (placed.spec->kind) {
+        case ControlKind::StatusBar: {
+            // The bar keeps the system's status-bar font.
+            std::vector<int> edges;
+            int right = 0;
+            for (const StatusPanel& panel : placed.spec->panels) edges.push_back(right += scale(panel.width, dpi));
+            if (!edges.empty()) edges.back() = -1;
+            SendMessageW(window, SB_SETPARTS, edges.size(), reinterpret_cast<LPARAM>(edges.data()));
+            for (std::size_t i = 0; i < placed.spec->panels.size(); ++i) {
+                const std::wstring text = L"\t" + widen(placed.spec->panels[i].text);  // a leading tab centres it
+                SendMessageW(window, SB_SETTEXTW, i, reinterpret_cast<LPARAM>(text.c_str()));
+            }
+            break;
+        }
+        case ControlKind::Picture:
+            static_cast<Picture*>(placed.control)->ScaleTo(dpi);
+            [[fallthrough]];
+        default: {
+            const HFONT chosen = (placed.spec->options & BoldFont) ? boldFont_.get() : font_.get();
+            SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(chosen), TRUE);
+        }
+        }
+    }
+
+    const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(handle_, GWL_STYLE));
+    const DWORD exStyle = static_cast<DWORD>(GetWindowLongPtrW(handle_, GWL_EXSTYLE));
+    const RECT frame = windowRectForClient(scale(spec_.clientWidth, dpi), scale(spec_.clientHeight, dpi), style, exStyle, dpi);
+    SetWindowPos(handle_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Form::CenterOnScreen() {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(handle_, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    RECT window{};
+    GetWindowRect(handle_, &window);
+    const RECT& area = monitor.rcWork;
+    const int width = window.right - window.left, height = window.bottom - window.top;
+    SetWindowPos(handle_, nullptr, area.left + (area.right - area.left - width) / 2,
+                 area.top + (area.bottom - area.top - height) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Form::Show() {
+    if (!shownBefore_) {
+        CenterOnScreen();
+        shownBefore_ = true;
+    }
+    ShowWindow(handle_, SW_SHOW);
+    SetForegroundWindow(handle_);
+}
+
+void Form::Hide() { ShowWindow(handle_, SW_HIDE); }
+
+bool Form::Visible() const { return IsWindowVisible(handle_) != FALSE; }
+
+void Form::Close() {
+    if (modal_) {
+        modalEnded_ = true;
+    } else if (this == application.MainForm()) {
+        DestroyWindow(handle_);
+    } else {
+        Hide();
+    }
+}
+
+void Form::ShowModal() {
+    const HWND owner = GetWindow(handle_, GW_OWNER);
+    if (owner) EnableWindow(owner, FALSE);
+    modal_ = true;
+    modalEnded_ = false;
+    Show();
+    const bool quitting = !application.ProcessMessagesUntil([this] { return modalEnded_; });
+    modal_ = false;
+    // The owner is enabled again before this form hides, so that it, and not
+    // another program, becomes the active window.
+    if (owner) EnableWindow(owner, TRUE);
+    Hide();
+    if (quitting) PostQuitMessage(0);
+}
+
+void Form::RestoreFocus() {
+    if (!savedFocus_ || !IsWindow(savedFocus_) || !IsWindowEnabled(savedFocus_)) {
+        savedFocus_ = GetNextDlgTabItem(handle_, nullptr, FALSE);
+    }
+    if (savedFocus_) ::SetFocus(savedFocus_);
+}
+
+Control& Form::find(std::string_view name) const {
+    for (Control* control : controls_) {
+        if (control->Name() == name) return *control;
+    }
+    throw std::logic_error("a form's layout names a control it has no field for");
+}
+
+Control* Form::controlAt(HWND window) const {
+    for (Control* control : controls_) {
+        if (control->Handle() == window) return control;
+    }
+    return nullptr;
+}
+
+LRESULT CALLBACK Form::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* form = static_cast<Form*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        form->handle_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+    }
+    auto* form = reinterpret_cast<Form*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!form) return DefWindowProcW(window, message, wParam, lParam);
+    try {
+        return form->HandleMessage(message, wParam, lParam);
+    } catch (...) {
+        application.HandleException();
+        return 0;
+    }
+}
+
+LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_COMMAND:
+        OnCommand(wParam, lParam);
+        return 0;
+    case WM_DRAWITEM: {
+        const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        if (Control* control = controlAt(item.hwndItem); control && control->Kind() == ControlKind::Picture) {
+            static_cast<Picture*>(control)->Paint(item);
+            return TRUE;
+        }
+        break;
+    }
+    case WM_ACTIVATE:
+        // Like a dialog: the focused control is remembered while the form is
+        // inactive or hidden, and gets the focus back.
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            const HWND focus = GetFocus();
+            if (focus && IsChild(handle_, focus)) savedFocus_ = focus;
+        } else if (!HIWORD(wParam)) {
+            RestoreFocus();
+        }
+        return 0;
+    case WM_SETFOCUS:
+        RestoreFocus();
+        return 0;
+    case WM_DPICHANGED: {
+        LayOut(LOWORD(wParam));
+        const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
+        SetWindowPos(handle_, nullptr, suggested.left, suggested.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        return 0;
+    }
+    case WM_CLOSE:
+        Close();
+        return 0;
+    case WM_DESTROY:
+        if (this == application.MainForm()) PostQuitMessage(0);
+        break;
+    case WM_NCDESTROY:
+        SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
+        handle_ = nullptr;
+        break;
+    default:
+        break;
+    }
+    return DefWindowProcW(handle_, message, wParam, lParam);
+}
+
+void Form::OnCommand(WPARAM wParam, LPARAM lParam) {
+    // Enter and Escape arrive as IDOK and IDCANCEL with no control: ignored.
+    Control* control = controlAt(reinterpret_cast<HWND>(lParam));
+    if (!control) return;
+    const ControlSpec* spec = nullptr;
+    for (const Placed& placed : placed_) {
+        if (placed.control == control) spec = placed.spec;
+    }
+    const WORD code = HIWORD(wParam);
+    switch (control->Kind()) {
+    case ControlKind::RadioButton: {
+        auto& radio = static_cast<RadioButton&>(*control);
+        if (code != BN_CLICKED || radio.IsGroupSelection()) return;  // clicking the checked one changes nothing
+        radio.BecomeGroupSelection();
+        break;
+    }
+    case ControlKind::Button:
+        // The focused push button is the default one, so that Enter presses it.
+        if (code == BN_SETFOCUS || code == BN_KILLFOCUS) {
+            SendMessageW(control->Handle(), BM_SETSTYLE, code == BN_SETFOCUS ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+            return;
+        }
+        if (code != BN_CLICKED) return;
+        break;
+    default:
+        return;
+    }
+    if (spec && spec->onClick) (this->*spec->onClick)(*control);
+}
+
+}  // namespace quillora::ui

@@ -1,0 +1,142 @@
+// A top-level window built from a layout table, as a form file describes a
+// form: its controls, their positions at 96 DPI, captions, tab order and
+// initial states are data. A form class declares one field per control and
+// its event handlers; the layout binds them by name.
+#pragma once
+
+#include <windows.h>
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "controls.hpp"
+#include "handles.hpp"
+
+namespace quillora::ui {
+
+class Form;
+class Picture;
+
+using ClickHandler = void (Form::*)(Control& sender);
+
+struct Bounds {
+    int left, top, width, height;  // in the parent's client area, at 96 DPI
+};
+
+inline constexpr int noTabStop = -1;
+
+enum ControlOption : unsigned {
+    InitiallyChecked = 1,    // the selected radio button of its group
+    InitiallyDisabled = 2,
+    BoldFont = 4,            // the form's font in bold
+    VerticalScrollBar = 8,   // for a memo
+    TransparentCorner = 16,  // a picture whose bottom-left colour is transparent
+    CenteredText = 32,       // for a label
+};
+
+struct StatusPanel {
+    int width;  // the last panel runs to the end of the bar whatever its width
+    std::string_view text;
+};
+
+struct ControlSpec {
+    std::string_view name;
+    ControlKind kind;
+    std::string_view parent;  // empty: the form itself
+    Bounds bounds;
+    std::string_view text;    // caption or content, UTF-8
+    int tabOrder = noTabStop; // within the parent
+    unsigned options = 0;
+    ClickHandler onClick = nullptr;  // a radio button's fires only when it becomes checked
+    const wchar_t* image = nullptr;  // a picture's RCDATA resource
+    std::span<const StatusPanel> panels = {};
+};
+
+enum class BorderStyle {
+    Single,  // fixed size, system menu and minimize button
+    Dialog,  // fixed dialog frame, no minimize or maximize button
+};
+
+struct FormSpec {
+    const wchar_t* className;
+    std::string_view caption;
+    int clientWidth, clientHeight;  // at 96 DPI
+    BorderStyle border;
+    const wchar_t* icon;  // resource name, or null
+    std::span<const ControlSpec> controls;
+};
+
+// The font of every form: 8 points, which is 11 pixels high at 96 DPI.
+inline constexpr const wchar_t* formFontName = L"MS Sans Serif";
+inline constexpr int formFontPoints = 8;
+
+class Form {
+public:
+    explicit Form(const FormSpec& spec);
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+    virtual ~Form();
+
+    HWND Handle() const { return handle_; }
+    void Show();
+    void Hide();
+    // The main form's closing ends the program; a modal form's ends its
+    // ShowModal; any other form is hidden.
+    void Close();
+    // Shows the form over its owner, which takes no input until it closes.
+    void ShowModal();
+    bool Visible() const;
+
+    // Casts a handler of a derived form for the layout table.
+    template <typename DerivedForm>
+    static ClickHandler Handler(void (DerivedForm::*handler)(Control&)) {
+        return static_cast<ClickHandler>(handler);
+    }
+
+protected:
+    template <typename ControlType>
+    ControlType& FindControl(std::string_view name) const {
+        return static_cast<ControlType&>(find(name));
+    }
+
+private:
+    friend class Application;
+    friend class Control;
+
+    struct Placed {
+        const ControlSpec* spec;
+        Control* control;
+        Bounds bounds;  // in the form's client area, at 96 DPI
+    };
+
+    void RegisterControl(Control& control) { controls_.push_back(&control); }
+    void Create(HWND owner);
+    void CreateControls();
+    void CreateControl(const ControlSpec& spec, const Bounds& parentBounds);
+    void LayOut(UINT dpi);
+    void CenterOnScreen();
+    void RestoreFocus();
+    Control& find(std::string_view name) const;
+    Control* controlAt(HWND window) const;
+
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void OnCommand(WPARAM wParam, LPARAM lParam);
+
+    const FormSpec& spec_;
+    HWND handle_ = nullptr;
+    std::vector<Control*> controls_;  // the fields, as they registered
+    std::vector<Placed> placed_;      // in creation (tab) order
+    GdiObject<HFONT> font_;
+    GdiObject<HFONT> boldFont_;
+    OwnedIcon bigIcon_;
+    OwnedIcon smallIcon_;
+    HWND savedFocus_ = nullptr;
+    bool shownBefore_ = false;
+    bool modal_ = false;
+    bool modalEnded_ = false;
+};
+
+}  // namespace quillora::ui

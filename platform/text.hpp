@@ -1,0 +1,14 @@
+// Conversions between the core's UTF-8 text and the UTF-16 of the W functions.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quillora::ui {
+
+std::wstring widen(std::string_view utf8);
+// A lone surrogate cannot be kept in UTF-8: it becomes U+FFFD, the visible
+// replacement character, and the rest of the text stays exact.
+std::string narrow(std::wstring_view utf16);
+
+}  // namespace quillora::ui

@@ -1,0 +1,233 @@
+#include "driver.hpp"
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+
+namespace quillora::gui {
+
+std::wstring windowText(HWND window) {
+    const LRESULT length = SendMessageW(window, WM_GETTEXTLENGTH, 0, 0);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    const LRESULT copied = SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+    text.resize(static_cast<std::size_t>(copied));
+    return text;
+}
+
+std::wstring className(HWND window) {
+    wchar_t name[256] = {};
+    GetClassNameW(window, name, 256);
+    return name;
+}
+
+LONG_PTR windowStyle(HWND window) { return GetWindowLongPtrW(window, GWL_STYLE); }
+
+RECT rectInParent(HWND child) {
+    RECT rect{};
+    GetWindowRect(child, &rect);
+    MapWindowPoints(nullptr, GetParent(child), reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+SIZE clientSize(HWND window) {
+    RECT rect{};
+    GetClientRect(window, &rect);
+    return {rect.right, rect.bottom};
+}
+
+bool isChecked(HWND button) { return SendMessageW(button, BM_GETCHECK, 0, 0) == BST_CHECKED; }
+
+bool isEnabled(HWND window) { return IsWindowEnabled(window) != FALSE; }
+
+namespace {
+
+struct WindowSearch {
+    DWORD processId;
+    std::vector<HWND> found;
+};
+
+BOOL CALLBACK collectWindowOfProcess(HWND window, LPARAM data) {
+    auto& search = *reinterpret_cast<WindowSearch*>(data);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner == search.processId) search.found.push_back(window);
+    return TRUE;
+}
+
+}  // namespace
+
+std::vector<HWND> topLevelWindows(DWORD processId) {
+    WindowSearch search{processId, {}};
+    EnumWindows(collectWindowOfProcess, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+std::vector<HWND> childrenOfClass(HWND parent, std::wstring_view windowClass) {
+    std::vector<HWND> children;
+    for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (className(child) == windowClass) children.push_back(child);
+    }
+    return children;
+}
+
+namespace {
+
+template <typename Char>
+std::optional<std::basic_string<Char>> clipboardText(UINT format) {
+    if (!waitFor([] { return OpenClipboard(nullptr) != FALSE; })) throw std::runtime_error("clipboard busy");
+    std::optional<std::basic_string<Char>> text;
+    if (HANDLE data = GetClipboardData(format)) {
+        if (const auto* chars = static_cast<const Char*>(GlobalLock(data))) {
+            text.emplace(chars);
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
+}  // namespace
+
+std::optional<std::wstring> clipboardUnicodeText() { return clipboardText<wchar_t>(CF_UNICODETEXT); }
+
+std::optional<std::string> clipboardAnsiText() { return clipboardText<char>(CF_TEXT); }
+
+void putOnClipboard(std::wstring_view text) {
+    if (!waitFor([] { return OpenClipboard(nullptr) != FALSE; })) throw std::runtime_error("clipboard busy");
+    EmptyClipboard();
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+    auto* chars = static_cast<wchar_t*>(GlobalLock(memory));
+    std::memcpy(chars, text.data(), text.size() * sizeof(wchar_t));
+    chars[text.size()] = L'\0';
+    GlobalUnlock(memory);
+    SetClipboardData(CF_UNICODETEXT, memory);
+    CloseClipboard();
+}
+
+std::wstring widen(std::string_view utf8) {
+    if (utf8.empty()) return {};
+    const int size = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring text(static_cast<std::size_t>(size), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), text.data(), size);
+    return text;
+}
+
+std::string narrow(std::wstring_view utf16) {
+    if (utf16.empty()) return {};
+    const int size = WideCharToMultiByte(CP_UTF8, 0, utf16.data(), static_cast<int>(utf16.size()), nullptr, 0, nullptr, nullptr);
+    std::string text(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, utf16.data(), static_cast<int>(utf16.size()), text.data(), size, nullptr, nullptr);
+    return text;
+}
+
+std::wstring programPath() {
+    wchar_t self[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, self, MAX_PATH);
+    std::wstring path = self;
+    path.erase(path.find_last_of(L"\\/") + 1);
+    return path + L"Quillora.exe";
+}
+
+Program::Program() {
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    std::wstring commandLine = L"\"" + programPath() + L"\"";
+    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process_)) {
+        throw std::runtime_error("cannot start the program");
+    }
+    const bool shown = waitFor([this] {
+        for (HWND window : topLevelWindows(processId())) {
+            if (className(window) == L"TPrincipal" && IsWindowVisible(window)) designer_ = window;
+        }
+        return designer_ != nullptr;
+    });
+    if (!shown) throw std::runtime_error("the designer window did not appear");
+    WaitForInputIdle(process_.hProcess, static_cast<DWORD>(defaultTimeout.count()));
+}
+
+Program::~Program() {
+    if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) {
+        TerminateProcess(process_.hProcess, 1);
+        WaitForSingleObject(process_.hProcess, static_cast<DWORD>(defaultTimeout.count()));
+    }
+    CloseHandle(process_.hThread);
+    CloseHandle(process_.hProcess);
+}
+
+HWND Program::control(std::wstring_view windowClass, std::wstring_view caption) const {
+    for (HWND child : childrenOfClass(designer_, windowClass)) {
+        if (windowText(child) == caption) return child;
+    }
+    return nullptr;
+}
+
+HWND Program::edit(int index) const {
+    const std::vector<HWND> edits = childrenOfClass(designer_, L"Edit");
+    return static_cast<std::size_t>(index) < edits.size() ? edits[static_cast<std::size_t>(index)] : nullptr;
+}
+
+HWND Program::codeWindow() const {
+    for (HWND window : topLevelWindows(processId())) {
+        if (className(window) == L"Tapercu") return window;
+    }
+    return nullptr;
+}
+
+HWND Program::codeText() const { return FindWindowExW(codeWindow(), nullptr, L"Edit", nullptr); }
+
+HWND Program::closeButton() const { return FindWindowExW(codeWindow(), nullptr, L"Button", L"Fermer"); }
+
+HWND Program::messageBox() const {
+    for (HWND window : topLevelWindows(processId())) {
+        if (className(window) == L"#32770" && IsWindowVisible(window)) return window;
+    }
+    return nullptr;
+}
+
+HWND Program::waitForMessageBox() const {
+    HWND box = nullptr;
+    waitFor([&] { return (box = messageBox()) != nullptr; });
+    return box;
+}
+
+void Program::click(HWND button) const { SendMessageW(button, BM_CLICK, 0, 0); }
+
+void Program::clickLater(HWND button) const { PostMessageW(button, BM_CLICK, 0, 0); }
+
+void Program::setText(HWND window, std::wstring_view text) const {
+    const std::wstring copy(text);
+    SendMessageW(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(copy.c_str()));
+}
+
+std::wstring Program::text(HWND window) const { return windowText(window); }
+
+HWND Program::focus() const {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    GetGUIThreadInfo(process_.dwThreadId, &info);
+    return info.hwndFocus;
+}
+
+void Program::pressKey(WORD virtualKey) const {
+    const HWND root = GetAncestor(focus(), GA_ROOT);
+    if (root && GetForegroundWindow() != root) {
+        SetForegroundWindow(root);
+        waitFor([root] { return GetForegroundWindow() == root; });
+    }
+    INPUT keys[2] = {};
+    for (INPUT& key : keys) {
+        key.type = INPUT_KEYBOARD;
+        key.ki.wVk = virtualKey;
+    }
+    keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, keys, sizeof(INPUT));
+}
+
+std::optional<DWORD> Program::waitForExit(std::chrono::milliseconds timeout) const {
+    if (WaitForSingleObject(process_.hProcess, static_cast<DWORD>(timeout.count())) != WAIT_OBJECT_0) return std::nullopt;
+    DWORD code = 0;
+    GetExitCodeProcess(process_.hProcess, &code);
+    return code;
+}
+
+}  // namespace quillora::gui

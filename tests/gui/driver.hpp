@@ -1,0 +1,104 @@
+// Drives the real program from another process, as a person would: it finds
+// windows and controls by their kinds and captions, clicks, types, presses
+// keys and reads the clipboard. Every wait polls a condition with a bound.
+#pragma once
+
+#include <windows.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace quillora::gui {
+
+using namespace std::chrono_literals;
+
+inline constexpr std::chrono::milliseconds defaultTimeout = 15s;
+
+// Polls `condition` until it holds; false if it did not within `timeout`.
+template <typename Condition>
+bool waitFor(Condition condition, std::chrono::milliseconds timeout = defaultTimeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(5ms);
+    }
+    return true;
+}
+
+std::wstring windowText(HWND window);
+std::wstring className(HWND window);
+LONG_PTR windowStyle(HWND window);
+// A child's rectangle in its parent's client area.
+RECT rectInParent(HWND child);
+SIZE clientSize(HWND window);
+bool isChecked(HWND button);
+bool isEnabled(HWND window);
+
+// The top-level windows of a process, visible or not.
+std::vector<HWND> topLevelWindows(DWORD processId);
+// Children of `parent` of a window class, in creation order.
+std::vector<HWND> childrenOfClass(HWND parent, std::wstring_view windowClass);
+
+// Text on the clipboard in one format; nullopt when there is none.
+std::optional<std::wstring> clipboardUnicodeText();
+std::optional<std::string> clipboardAnsiText();
+void putOnClipboard(std::wstring_view text);
+
+std::wstring widen(std::string_view utf8);
+std::string narrow(std::wstring_view utf16);
+
+// A running instance of the program.
+class Program {
+public:
+    // Starts the program and waits until its designer window is shown.
+    Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+    ~Program();
+
+    DWORD processId() const { return process_.dwProcessId; }
+    HANDLE process() const { return process_.hProcess; }
+    HWND designer() const { return designer_; }
+
+    // The designer's child window of a class and caption; null if none.
+    HWND control(std::wstring_view windowClass, std::wstring_view caption) const;
+    HWND button(std::wstring_view caption) const { return control(L"Button", caption); }
+    HWND edit(int index) const;  // 0: the title, 1: the message
+
+    // The code window (hidden or shown) and its controls.
+    HWND codeWindow() const;
+    HWND codeText() const;
+    HWND closeButton() const;
+
+    // A visible system message box of the program; null if none.
+    HWND messageBox() const;
+    HWND waitForMessageBox() const;
+
+    // Clicks and returns once the program has handled it.
+    void click(HWND button) const;
+    // Clicks without waiting: for what opens a modal window.
+    void clickLater(HWND button) const;
+    void setText(HWND window, std::wstring_view text) const;
+    std::wstring text(HWND window) const;
+
+    // The window with the keyboard focus in the program.
+    HWND focus() const;
+    // A key pressed and released on the keyboard, to the program's focused window.
+    void pressKey(WORD virtualKey) const;
+
+    // The exit code once the process ended within the timeout.
+    std::optional<DWORD> waitForExit(std::chrono::milliseconds timeout = defaultTimeout) const;
+
+private:
+    PROCESS_INFORMATION process_{};
+    HWND designer_ = nullptr;
+};
+
+// The program's path: it is built beside the test programs.
+std::wstring programPath();
+
+}  // namespace quillora::gui

@@ -1,0 +1,138 @@
+// What the executable declares about itself, read back from the built file.
+#include <gtest/gtest.h>
+
+#include "driver.hpp"
+
+#include <cstring>
+#include <set>
+#include <utility>
+
+namespace quillora::gui {
+namespace {
+
+// The program's file loaded as data, for its resources only.
+class ProgramImage {
+public:
+    ProgramImage() : module_(LoadLibraryExW(programPath().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE)) {}
+    ProgramImage(const ProgramImage&) = delete;
+    ProgramImage& operator=(const ProgramImage&) = delete;
+    ~ProgramImage() {
+        if (module_) FreeLibrary(module_);
+    }
+
+    // The bytes of a resource, empty if there is none.
+    std::string_view resource(const wchar_t* type, const wchar_t* name) const {
+        HRSRC found = FindResourceW(module_, name, type);
+        if (!found) return {};
+        const auto* data = static_cast<const char*>(LockResource(LoadResource(module_, found)));
+        return {data, SizeofResource(module_, found)};
+    }
+
+private:
+    HMODULE module_;
+};
+
+#pragma pack(push, 2)
+struct IconGroupEntry {
+    BYTE width, height, colors, reserved;
+    WORD planes, bitCount;
+    DWORD bytes;
+    WORD id;
+};
+#pragma pack(pop)
+
+TEST(Executable, IconHoldsTenImagesInTwoColourDepths) {
+    ProgramImage image;
+    const std::string_view group = image.resource(RT_GROUP_ICON, L"MAINICON");
+    ASSERT_GE(group.size(), 6u);
+    WORD count = 0;
+    std::memcpy(&count, group.data() + 4, sizeof count);
+    ASSERT_EQ(count, 10);
+    ASSERT_EQ(group.size(), 6 + count * sizeof(IconGroupEntry));
+
+    std::set<std::pair<int, int>> images;  // size, bits per pixel
+    for (WORD i = 0; i < count; ++i) {
+        IconGroupEntry entry{};
+        std::memcpy(&entry, group.data() + 6 + i * sizeof entry, sizeof entry);
+        const int size = entry.width == 0 ? 256 : entry.width;
+        EXPECT_EQ(entry.width, entry.height);
+        images.insert({size, entry.bitCount});
+        const std::string_view pixels = image.resource(RT_ICON, MAKEINTRESOURCEW(entry.id));
+        EXPECT_EQ(pixels.size(), entry.bytes);
+        EXPECT_NE(CreateIconFromResourceEx(reinterpret_cast<PBYTE>(const_cast<char*>(pixels.data())),
+                                           static_cast<DWORD>(pixels.size()), TRUE, 0x00030000, size, size, 0),
+                  nullptr);
+    }
+    const std::set<std::pair<int, int>> expected{{16, 24}, {16, 32}, {24, 24}, {24, 32}, {32, 24},
+                                                 {32, 32}, {48, 24}, {48, 32}, {128, 24}, {128, 32}};
+    EXPECT_EQ(images, expected);
+}
+
+TEST(Executable, ManifestAsksForCommonControls6VisualStylesAndPerMonitorDpi) {
+    ProgramImage image;
+    const std::string manifest(image.resource(RT_MANIFEST, MAKEINTRESOURCEW(1)));
+    ASSERT_FALSE(manifest.empty());
+    for (const char* part : {"name=\"Microsoft.Windows.Common-Controls\"", "version=\"6.0.0.0\"",
+                             "processorArchitecture=\"*\"", "language=\"*\"", "publicKeyToken=\"6595b64144ccf1df\"",
+                             "PerMonitorV2", "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}",
+                             "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"}) {
+        EXPECT_NE(manifest.find(part), std::string::npos) << part;
+    }
+}
+
+TEST(Executable, VersionInformationIsFrenchWithItsStrings) {
+    const std::wstring path = programPath();
+    DWORD ignored = 0;
+    const DWORD size = GetFileVersionInfoSizeW(path.c_str(), &ignored);
+    ASSERT_GT(size, 0u);
+    std::vector<char> block(size);
+    ASSERT_TRUE(GetFileVersionInfoW(path.c_str(), 0, size, block.data()));
+
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT length = 0;
+    ASSERT_TRUE(VerQueryValueW(block.data(), L"\\", reinterpret_cast<void**>(&fixed), &length));
+    EXPECT_EQ(fixed->dwFileVersionMS, 0x00010000u);
+    EXPECT_EQ(fixed->dwFileVersionLS, 0u);
+    EXPECT_EQ(fixed->dwProductVersionMS, 0x00010000u);
+    EXPECT_EQ(fixed->dwProductVersionLS, 0u);
+
+    WORD* translation = nullptr;
+    ASSERT_TRUE(VerQueryValueW(block.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translation), &length));
+    EXPECT_EQ(translation[0], 0x040C);  // French
+    EXPECT_EQ(translation[1], 1252);
+
+    const std::pair<const wchar_t*, const wchar_t*> strings[] = {
+        {L"FileVersion", L"1.0.0.0"},          {L"ProductVersion", L"1.0.0.0"}, {L"FileDescription", L"MessageBox pour Delphi"},
+        {L"InternalName", L"Quillora"},        {L"OriginalFilename", L"Quillora"}, {L"ProductName", L"Quillora"},
+    };
+    for (const auto& [name, value] : strings) {
+        wchar_t* text = nullptr;
+        const std::wstring query = std::wstring(L"\\StringFileInfo\\040C04E4\\") + name;
+        ASSERT_TRUE(VerQueryValueW(block.data(), query.c_str(), reinterpret_cast<void**>(&text), &length)) << narrow(name);
+        EXPECT_EQ(std::wstring(text), value) << narrow(name);
+    }
+}
+
+TEST(Executable, NeedsNoDllBeyondWindowsOwn) {
+    // The import table names each DLL the loader must find.
+    const HMODULE module = LoadLibraryExW(programPath().c_str(), nullptr, DONT_RESOLVE_DLL_REFERENCES);
+    ASSERT_NE(module, nullptr);
+    const auto* base = reinterpret_cast<const BYTE*>(module);
+    const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
+    const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
+    const IMAGE_DATA_DIRECTORY& imports = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+    const std::set<std::string> windowsOwn{"advapi32.dll", "comctl32.dll", "gdi32.dll",  "kernel32.dll",
+                                           "msimg32.dll",  "msvcrt.dll",   "ole32.dll",  "user32.dll",
+                                           "windowscodecs.dll", "shell32.dll", "uxtheme.dll", "oleaut32.dll",
+                                           "api-ms-win-crt-runtime-l1-1-0.dll"};
+    for (const auto* entry = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(base + imports.VirtualAddress); entry->Name;
+         ++entry) {
+        std::string name = reinterpret_cast<const char*>(base + entry->Name);
+        for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        EXPECT_TRUE(windowsOwn.count(name)) << name;
+    }
+    FreeLibrary(module);
+}
+
+}  // namespace
+}  // namespace quillora::gui
