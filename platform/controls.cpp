@@ -7,7 +7,7 @@
 
 namespace quillora::ui {
 
-Control::Control(Form& owner, std::string_view name, ControlKind kind) : name_(name), kind_(kind) {
+Control::Control(Form& owner, std::string_view name, ControlKind kind) : owner_(owner), name_(name), kind_(kind) {
     owner.RegisterControl(*this);
 }
 
@@ -60,17 +60,17 @@ void forEachInGroup(HWND member, Visit visit) {
 
 bool RadioButton::Checked() const { return SendMessageW(Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED; }
 
-bool RadioButton::IsGroupSelection() const { return (GetWindowLongPtrW(Handle(), GWL_STYLE) & WS_TABSTOP) != 0; }
-
 void RadioButton::BecomeGroupSelection() {
-    forEachInGroup(Handle(), [this](HWND window) { setTabStop(window, window == Handle()); });
+    forEachInGroup(Handle(), [this](HWND window) {
+        if (window != Handle()) SendMessageW(window, BM_SETCHECK, BST_UNCHECKED, 0);
+        setTabStop(window, window == Handle());
+    });
 }
 
 void RadioButton::Check() {
-    forEachInGroup(Handle(), [this](HWND window) {
-        SendMessageW(window, BM_SETCHECK, window == Handle() ? BST_CHECKED : BST_UNCHECKED, 0);
-    });
+    SendMessageW(Handle(), BM_SETCHECK, BST_CHECKED, 0);
     BecomeGroupSelection();
+    Owner().NoteSelection(*this);
 }
 
 void Memo::Clear() { SetWindowTextW(Handle(), L""); }

@@ -35,9 +35,11 @@ public:
 protected:
     Control(Form& owner, std::string_view name, ControlKind kind);
     ~Control() = default;
+    Form& Owner() const { return owner_; }
 
 private:
     friend class Form;
+    Form& owner_;
     std::string_view name_;
     ControlKind kind_;
     HWND handle_ = nullptr;
@@ -60,7 +62,6 @@ public:
 
 private:
     friend class Form;
-    bool IsGroupSelection() const;  // whether it already was the group's checked button
     void BecomeGroupSelection();
 };
 

@@ -126,7 +126,10 @@ void Form::CreateControl(const ControlSpec& spec, const Bounds& parentBounds) {
 
     switch (spec.kind) {
     case ControlKind::RadioButton:
-        if (spec.options & InitiallyChecked) SendMessageW(control.handle_, BM_SETCHECK, BST_CHECKED, 0);
+        if (spec.options & InitiallyChecked) {
+            SendMessageW(control.handle_, BM_SETCHECK, BST_CHECKED, 0);
+            groupSelections_.push_back(&static_cast<RadioButton&>(control));
+        }
         break;
     case ControlKind::Memo:
         SetWindowSubclass(control.handle_, &memoKeys, 0, 0);
@@ -270,6 +273,25 @@ Control& Form::find(std::string_view name) const {
     throw std::logic_error("a form's layout names a control it has no field for");
 }
 
+const ControlSpec& Form::specOf(const Control& control) const {
+    for (const Placed& placed : placed_) {
+        if (placed.control == &control) return *placed.spec;
+    }
+    throw std::logic_error("a control outside its form's layout");
+}
+
+bool Form::NoteSelection(const RadioButton& radio) {
+    const std::string_view group = specOf(radio).parent;
+    for (const RadioButton*& selected : groupSelections_) {
+        if (specOf(*selected).parent != group) continue;
+        if (selected == &radio) return false;
+        selected = &radio;
+        return true;
+    }
+    groupSelections_.push_back(&radio);
+    return true;
+}
+
 Control* Form::controlAt(HWND window) const {
     for (Control* control : controls_) {
         if (control->Handle() == window) return control;
@@ -345,15 +367,12 @@ void Form::OnCommand(WPARAM wParam, LPARAM lParam) {
     // Enter and Escape arrive as IDOK and IDCANCEL with no control: ignored.
     Control* control = controlAt(reinterpret_cast<HWND>(lParam));
     if (!control) return;
-    const ControlSpec* spec = nullptr;
-    for (const Placed& placed : placed_) {
-        if (placed.control == control) spec = placed.spec;
-    }
     const WORD code = HIWORD(wParam);
     switch (control->Kind()) {
     case ControlKind::RadioButton: {
+        // Clicking the checked one changes nothing and fires nothing.
         auto& radio = static_cast<RadioButton&>(*control);
-        if (code != BN_CLICKED || radio.IsGroupSelection()) return;  // clicking the checked one changes nothing
+        if (code != BN_CLICKED || !radio.Checked() || !NoteSelection(radio)) return;
         radio.BecomeGroupSelection();
         break;
     }
@@ -368,7 +387,7 @@ void Form::OnCommand(WPARAM wParam, LPARAM lParam) {
     default:
         return;
     }
-    if (spec && spec->onClick) (this->*spec->onClick)(*control);
+    if (const ClickHandler onClick = specOf(*control).onClick) (this->*onClick)(*control);
 }
 
 }  // namespace quillora::ui

@@ -104,6 +104,7 @@ protected:
 private:
     friend class Application;
     friend class Control;
+    friend class RadioButton;
 
     struct Placed {
         const ControlSpec* spec;
@@ -112,6 +113,8 @@ private:
     };
 
     void RegisterControl(Control& control) { controls_.push_back(&control); }
+    // Records `radio` as its group's checked button; false if it already was.
+    bool NoteSelection(const RadioButton& radio);
     void Create(HWND owner);
     void CreateControls();
     void CreateControl(const ControlSpec& spec, const Bounds& parentBounds);
@@ -119,6 +122,7 @@ private:
     void CenterOnScreen();
     void RestoreFocus();
     Control& find(std::string_view name) const;
+    const ControlSpec& specOf(const Control& control) const;
     Control* controlAt(HWND window) const;
 
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -129,6 +133,7 @@ private:
     HWND handle_ = nullptr;
     std::vector<Control*> controls_;  // the fields, as they registered
     std::vector<Placed> placed_;      // in creation (tab) order
+    std::vector<const RadioButton*> groupSelections_;  // the checked radio button of each group
     GdiObject<HFONT> font_;
     GdiObject<HFONT> boldFont_;
     OwnedIcon bigIcon_;
