@@ -347,6 +347,13 @@ LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         SetWindowPos(handle_, nullptr, suggested.left, suggested.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         return 0;
     }
+    case DM_GETDEFID: {
+        // The focused push button is the default one, so that Enter presses it.
+        const HWND focus = GetFocus();
+        const Control* control = controlAt(focus);
+        if (control && control->Kind() == ControlKind::Button) return MAKELRESULT(GetDlgCtrlID(focus), DC_HASDEFID);
+        return 0;
+    }
     case WM_CLOSE:
         Close();
         return 0;
@@ -377,7 +384,7 @@ void Form::OnCommand(WPARAM wParam, LPARAM lParam) {
         break;
     }
     case ControlKind::Button:
-        // The focused push button is the default one, so that Enter presses it.
+        // The focused push button looks like the default one, as it is.
         if (code == BN_SETFOCUS || code == BN_KILLFOCUS) {
             SendMessageW(control->Handle(), BM_SETSTYLE, code == BN_SETFOCUS ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
             return;

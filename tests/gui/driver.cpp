@@ -78,7 +78,9 @@ std::optional<std::basic_string<Char>> clipboardText(UINT format) {
     std::optional<std::basic_string<Char>> text;
     if (HANDLE data = GetClipboardData(format)) {
         if (const auto* chars = static_cast<const Char*>(GlobalLock(data))) {
-            text.emplace(chars);
+            // Text without its terminating zero counts as no text.
+            const std::basic_string_view<Char> block(chars, GlobalSize(data) / sizeof(Char));
+            if (const std::size_t end = block.find(Char{}); end != block.npos) text.emplace(block.substr(0, end));
             GlobalUnlock(data);
         }
     }
@@ -142,7 +144,8 @@ Program::Program() {
         return designer_ != nullptr;
     });
     if (!shown) throw std::runtime_error("the designer window did not appear");
-    WaitForInputIdle(process_.hProcess, static_cast<DWORD>(defaultTimeout.count()));
+    // Ready for input: a control of the designer has the focus.
+    if (!waitFor([this] { return focus() != nullptr; })) throw std::runtime_error("the designer took no focus");
 }
 
 Program::~Program() {

@@ -54,7 +54,8 @@ std::string narrow(std::wstring_view utf16);
 // A running instance of the program.
 class Program {
 public:
-    // Starts the program and waits until its designer window is shown.
+    // Starts the program and waits until its designer window is shown and
+    // ready for input.
     Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;

@@ -1,0 +1,198 @@
+// "Copier le code" and "Aperçu du code": the code window and the clipboard.
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+#include "driver.hpp"
+#include "message_box.hpp"
+#include "snippet.hpp"
+
+namespace quillora::gui {
+namespace {
+
+const wchar_t* const copyCode = L"Copier le code";
+const wchar_t* const showCode = L"Aper\u00e7u du code";
+
+// What the clipboard must hold for these choices: the core's snippet.
+std::wstring expectedSnippet(ButtonSet set, std::uint32_t iconAndDefault, const std::wstring& title, const std::wstring& message) {
+    DesignerChoices choices;
+    choices.buttons = set;
+    for (const IconKindInfo& icon : iconKinds) {
+        if (icon.code == (iconAndDefault & 0xF0)) choices.icon = icon.value;
+    }
+    for (const DefaultButtonInfo& button : defaultButtons) {
+        if (button.code == (iconAndDefault & 0xF00)) choices.defaultButton = button.value;
+    }
+    choices.title = narrow(title);
+    choices.message = narrow(message);
+    return widen(joinLines(buildSnippet(choices)));
+}
+
+std::string ansi(const std::wstring& text) {
+    const int size = WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+    std::string result(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), result.data(), size, nullptr, nullptr);
+    return result;
+}
+
+using ControlState = std::tuple<std::wstring, std::wstring, bool, bool, bool>;
+
+// Everything a person sees of the designer's controls.
+std::vector<ControlState> designerState(const Program& program) {
+    std::vector<ControlState> state;
+    for (HWND child = GetWindow(program.designer(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        state.emplace_back(className(child), windowText(child), isChecked(child), isEnabled(child), IsWindowVisible(child) != FALSE);
+    }
+    return state;
+}
+
+bool clipboardHolds(const std::wstring& text) { return clipboardUnicodeText() == text; }
+
+TEST(CopyCode, PutsTheSnippetOnTheClipboardAsUnicodeAndAnsiAndChangesNothingElse) {
+    struct Case {
+        const char* name;
+        std::vector<const wchar_t*> clicks;
+        ButtonSet set;
+        std::uint32_t iconAndDefault;
+        std::wstring title, message;
+    };
+    const Case cases[] = {
+        {"starting choices", {}, ButtonSet::Ok, 0, L"", L""},
+        {"question, yes no, second", {L"Question", L"Oui - Non", L"Deuxi\u00e8me bouton"}, ButtonSet::YesNo, 32 + 256,
+         L"Attention", L"Voulez-vous enregistrer l'image ?\r\nFichier : \u00e9t\u00e9.bmp"},
+        {"cancel try continue", {L"Erreur", L"Annuler - R\u00e9essayer - Continuer"}, ButtonSet::CancelTryContinue, 16,
+         L"Caf\u00e9", L"\u20ac \u4e2d\u6587 \U0001F600\r\n\r\n\tfin"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Program program;
+        for (const wchar_t* caption : c.clicks) program.click(program.button(caption));
+        program.setText(program.edit(0), c.title);
+        program.setText(program.edit(1), c.message);
+        putOnClipboard(L"avant");
+        const std::vector<ControlState> before = designerState(program);
+
+        program.clickLater(program.button(copyCode));
+        const std::wstring expected = expectedSnippet(c.set, c.iconAndDefault, c.title, c.message);
+        ASSERT_TRUE(waitFor([&] { return clipboardHolds(expected); })) << narrow(clipboardUnicodeText().value_or(L"<none>"));
+        EXPECT_EQ(clipboardAnsiText(), ansi(expected));
+        EXPECT_FALSE(IsWindowVisible(program.codeWindow()));
+        EXPECT_EQ(program.messageBox(), nullptr);
+        EXPECT_EQ(designerState(program), before);
+        EXPECT_EQ(program.text(program.codeText()), expected) << "the hidden code window holds the snippet too";
+    }
+}
+
+TEST(CopyCode, StartingChoicesGiveTenLinesWithNoBreakAfterTheLast) {
+    Program program;
+    putOnClipboard(L"avant");
+    program.clickLater(program.button(copyCode));
+    std::wstring text;
+    ASSERT_TRUE(waitFor([&] { return (text = clipboardUnicodeText().value_or(L"")).ends_with(L"end;"); }));
+    std::size_t breaks = 0;
+    for (std::size_t at = text.find(L"\r\n"); at != std::wstring::npos; at = text.find(L"\r\n", at + 2)) ++breaks;
+    EXPECT_EQ(breaks, 9u);
+    EXPECT_EQ(std::count(text.begin(), text.end(), L'\n'), 9);
+}
+
+TEST(ShowCode, CopiesFirstThenShowsTheCodeModallyAndClosesToTheDesigner) {
+    Program program;
+    program.click(program.button(L"Oui - Non"));
+    program.setText(program.edit(0), L"Titre");
+    program.setText(program.edit(1), L"Une ligne\r\nDeux lignes");
+    putOnClipboard(L"avant");
+    const std::wstring expected = expectedSnippet(ButtonSet::YesNo, 0, L"Titre", L"Une ligne\r\nDeux lignes");
+
+    program.clickLater(program.button(showCode));
+    ASSERT_TRUE(waitFor([&] { return IsWindowVisible(program.codeWindow()) != FALSE; }));
+    EXPECT_EQ(clipboardUnicodeText(), expected) << "the clipboard holds the snippet when the window opens";
+    EXPECT_EQ(windowText(program.codeWindow()), L"Quillora - Aper\u00e7u du code");
+    const SIZE client = clientSize(program.codeWindow());
+    EXPECT_EQ(client.cx, 588);
+    EXPECT_EQ(client.cy, 324);
+    EXPECT_EQ(GetWindow(program.codeWindow(), GW_OWNER), program.designer());
+    EXPECT_FALSE(isEnabled(program.designer())) << "the designer takes no input meanwhile";
+    EXPECT_EQ(program.text(program.codeText()), expected);
+    EXPECT_TRUE(waitFor([&] { return program.focus() == program.closeButton(); })) << "Fermer has the focus";
+
+    // Edits in the shown text reach neither the clipboard nor the next showing.
+    program.setText(program.codeText(), L"modifi\u00e9");
+    program.clickLater(program.closeButton());
+    ASSERT_TRUE(waitFor([&] { return !IsWindowVisible(program.codeWindow()) && isEnabled(program.designer()); }));
+    EXPECT_EQ(clipboardUnicodeText(), expected);
+
+    program.clickLater(program.button(showCode));
+    ASSERT_TRUE(waitFor([&] { return IsWindowVisible(program.codeWindow()) != FALSE; }));
+    EXPECT_EQ(program.text(program.codeText()), expected) << "two showings without change show the same text";
+    PostMessageW(program.codeWindow(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    ASSERT_TRUE(waitFor([&] { return !IsWindowVisible(program.codeWindow()); }));
+    EXPECT_TRUE(IsWindow(program.codeWindow())) << "closing only hides it";
+}
+
+TEST(ShowCode, OpensCentredThenWhereTheUserLeftIt) {
+    Program program;
+    program.clickLater(program.button(showCode));
+    ASSERT_TRUE(waitFor([&] { return IsWindowVisible(program.codeWindow()) != FALSE; }));
+    RECT window{}, work{};
+    GetWindowRect(program.codeWindow(), &window);
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    EXPECT_NEAR((window.left + window.right) / 2, (work.left + work.right) / 2, 1);
+    EXPECT_NEAR((window.top + window.bottom) / 2, (work.top + work.bottom) / 2, 1);
+
+    SetWindowPos(program.codeWindow(), nullptr, 40, 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    program.clickLater(program.closeButton());
+    ASSERT_TRUE(waitFor([&] { return !IsWindowVisible(program.codeWindow()); }));
+    program.clickLater(program.button(showCode));
+    ASSERT_TRUE(waitFor([&] { return IsWindowVisible(program.codeWindow()) != FALSE; }));
+    GetWindowRect(program.codeWindow(), &window);
+    EXPECT_EQ(window.left, 40);
+    EXPECT_EQ(window.top, 30);
+}
+
+TEST(Clipboard, WhenAnotherProgramHoldsItTheErrorBoxAppearsAndNothingIsLost) {
+    for (const wchar_t* action : {copyCode, showCode}) {
+        SCOPED_TRACE(narrow(action));
+        Program program;
+        program.setText(program.edit(1), L"Message gard\u00e9");
+        const std::wstring expected = expectedSnippet(ButtonSet::Ok, 0, L"", L"Message gard\u00e9");
+        putOnClipboard(L"avant");
+
+        ASSERT_TRUE(OpenClipboard(nullptr));  // this test is the other program
+        program.clickLater(program.button(action));
+        const HWND box = program.waitForMessageBox();
+        CloseClipboard();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(windowText(box), L"Quillora v1.0");
+        EXPECT_EQ(messageBoxText(box), L"Impossible d'ouvrir le Presse-papiers.");
+        EXPECT_EQ(messageBoxAnswers(box), std::vector<int>{IDOK});
+        EXPECT_EQ(messageBoxIcon(box), BoxIcon::Error);
+        EXPECT_EQ(GetWindow(box, GW_OWNER), program.designer());
+        EXPECT_FALSE(isEnabled(program.designer()));
+        EXPECT_FALSE(IsWindowVisible(program.codeWindow())) << "the action ended before showing the code";
+        EXPECT_EQ(program.text(program.codeText()), expected) << "the snippet stays in the code window";
+        EXPECT_EQ(clipboardUnicodeText(), L"avant");
+
+        closeMessageBox(box, IDOK);
+        ASSERT_TRUE(waitFor([&] { return program.messageBox() == nullptr && isEnabled(program.designer()); }));
+        EXPECT_FALSE(IsWindowVisible(program.codeWindow()));
+        program.clickLater(program.button(copyCode));
+        EXPECT_TRUE(waitFor([&] { return clipboardHolds(expected); })) << "the next copy works";
+    }
+}
+
+TEST(Clipboard, ALongMessageOfManyLinesArrivesIntact) {
+    std::wstring message;
+    for (int line = 0; message.size() < 100'000; ++line) {
+        message += L"Ligne " + std::to_wstring(line) + L" : l'\u00e9t\u00e9 co\u00fbte 3 \u20ac\r\n";
+    }
+    message.resize(100'000);
+    Program program;
+    program.setText(program.edit(1), message);
+    putOnClipboard(L"avant");
+    program.clickLater(program.button(copyCode));
+    const std::wstring expected = expectedSnippet(ButtonSet::Ok, 0, L"", message);
+    EXPECT_TRUE(waitFor([&] { return clipboardHolds(expected); }));
+}
+
+}  // namespace
+}  // namespace quillora::gui
