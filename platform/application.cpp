@@ -20,6 +20,7 @@ constexpr const wchar_t* applicationWindowClass = L"TApplication";
 Application::~Application() {
     forms_.clear();
     if (window_) DestroyWindow(window_);
+    CoUninitialize();
 }
 
 void Application::Initialize() {

@@ -143,13 +143,14 @@ void Form::CreateControl(const ControlSpec& spec, const Bounds& parentBounds) {
     default:
         break;
     }
-    // A child shows only inside its parent: what stands beyond is cut off.
+    // A child shows only inside its group box: what would cover the frame is cut off.
     const Bounds& b = spec.bounds;
     const bool inParent = !spec.parent.empty();
+    constexpr int frame = 2;
     placed_.push_back({&spec, &control,
                        {parentBounds.left + b.left, parentBounds.top + b.top,
-                        inParent ? std::min(b.width, parentBounds.width - b.left) : b.width,
-                        inParent ? std::min(b.height, parentBounds.height - b.top) : b.height}});
+                        inParent ? std::min(b.width, parentBounds.width - frame - b.left) : b.width,
+                        inParent ? std::min(b.height, parentBounds.height - frame - b.top) : b.height}});
 }
 
 void Form::LayOut(UINT dpi) {
@@ -202,11 +203,20 @@ void Form::LayOut(UINT dpi) {
         }
     }
 
+    const int clientWidth = scale(spec_.clientWidth, dpi), clientHeight = scale(spec_.clientHeight, dpi);
     const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(handle_, GWL_STYLE));
     const DWORD exStyle = static_cast<DWORD>(GetWindowLongPtrW(handle_, GWL_EXSTYLE));
-    const RECT frame = windowRectForClient(scale(spec_.clientWidth, dpi), scale(spec_.clientHeight, dpi), style, exStyle, dpi);
-    SetWindowPos(handle_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const RECT frame = windowRectForClient(clientWidth, clientHeight, style, exStyle, dpi);
+    SIZE size{frame.right - frame.left, frame.bottom - frame.top};
+    SetWindowPos(handle_, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // Where the frame is not drawn for the new DPI yet, correct by what the client area lacks.
+    RECT client{};
+    GetClientRect(handle_, &client);
+    if (client.right != clientWidth || client.bottom != clientHeight) {
+        size.cx += clientWidth - client.right;
+        size.cy += clientHeight - client.bottom;
+        SetWindowPos(handle_, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
 }
 
 void Form::CenterOnScreen() {

@@ -20,6 +20,7 @@ public:
     ~RemoteBuffer() { VirtualFreeEx(process_, address_, 0, MEM_RELEASE); }
 
     LPARAM address() const { return reinterpret_cast<LPARAM>(address_); }
+    void write(const void* data, std::size_t bytes) const { WriteProcessMemory(process_, address_, data, std::min(bytes, bytes_), nullptr); }
     template <typename T>
     std::vector<T> read(std::size_t count) const {
         std::vector<T> values(count);
@@ -48,6 +49,12 @@ std::wstring statusBarText(const Program& program, HWND bar, int part) {
     SendMessageW(bar, SB_GETTEXTW, static_cast<WPARAM>(part), buffer.address());
     const std::vector<wchar_t> text = buffer.read<wchar_t>(length);
     return {text.begin(), text.end()};
+}
+
+void sendDpiChanged(const Program& program, HWND window, UINT dpi, const RECT& suggested) {
+    RemoteBuffer buffer(program.process(), sizeof suggested);
+    buffer.write(&suggested, sizeof suggested);
+    SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), buffer.address());
 }
 
 }  // namespace quillora::gui

@@ -51,20 +51,20 @@ struct Expected {
 TEST(Startup, ControlsStandAtTheirPositionsWithTheirCaptions) {
     const Expected controls[] = {
         {L"Button", L"Type de message", {4, 0, 149, 209}},
-        {L"Button", L"Information", {56, 24, 149, 41}},  // cut off by its group box
-        {L"Button", L"Erreur", {56, 60, 149, 77}},
-        {L"Button", L"Question", {56, 96, 149, 113}},
-        {L"Button", L"Avertissement", {56, 136, 149, 153}},
-        {L"Button", L"Aucun", {56, 172, 149, 189}},
+        {L"Button", L"Information", {56, 24, 147, 41}},  // cut off inside its group box
+        {L"Button", L"Erreur", {56, 60, 147, 77}},
+        {L"Button", L"Question", {56, 96, 147, 113}},
+        {L"Button", L"Avertissement", {56, 136, 147, 153}},
+        {L"Button", L"Aucun", {56, 172, 147, 189}},
         {L"Static", L"   sans\r\nillustration", {9, 168, 55, 194}},
         {L"Button", L"Choix des buttons", {152, 0, 337, 209}},
         {L"Button", L"OK", {164, 16, 277, 33}},
         {L"Button", L"OK - Annuler", {164, 44, 277, 61}},
-        {L"Button", L"Abandon - R\u00e9essayer - Ignorer", {164, 72, 337, 89}},
+        {L"Button", L"Abandon - R\u00e9essayer - Ignorer", {164, 72, 335, 89}},
         {L"Button", L"Oui - Non - Annuler", {164, 100, 277, 117}},
         {L"Button", L"Oui - Non", {164, 128, 277, 145}},
         {L"Button", L"R\u00e9essayer - Annuler", {164, 156, 277, 173}},
-        {L"Button", L"Annuler - R\u00e9essayer - Continuer", {164, 184, 337, 201}},
+        {L"Button", L"Annuler - R\u00e9essayer - Continuer", {164, 184, 335, 201}},
         {L"Button", L"Boutton par d\u00e9faut", {340, 0, 497, 101}},
         {L"Button", L"Premier bouton", {352, 16, 465, 33}},
         {L"Button", L"Deuxi\u00e8me bouton", {352, 44, 465, 61}},

@@ -1,0 +1,76 @@
+// At another DPI setting the whole layout scales; it scales again when the
+// window moves to a monitor of another DPI.
+#include <gtest/gtest.h>
+
+#include "driver.hpp"
+#include "remote.hpp"
+
+namespace quillora::gui {
+namespace {
+
+// The system's DPI setting for the programs started while it lives.
+class DpiSetting {
+public:
+    explicit DpiSetting(DWORD dpi) {
+        RegCreateKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, nullptr, 0, KEY_READ | KEY_WRITE, nullptr, &key_, nullptr);
+        DWORD size = sizeof previous_;
+        hadValue_ = RegQueryValueExW(key_, L"LogPixels", nullptr, nullptr, reinterpret_cast<BYTE*>(&previous_), &size) == ERROR_SUCCESS;
+        RegSetValueExW(key_, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi), sizeof dpi);
+    }
+    DpiSetting(const DpiSetting&) = delete;
+    DpiSetting& operator=(const DpiSetting&) = delete;
+    ~DpiSetting() {
+        if (hadValue_)
+            RegSetValueExW(key_, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&previous_), sizeof previous_);
+        else
+            RegDeleteValueW(key_, L"LogPixels");
+        RegCloseKey(key_);
+    }
+
+private:
+    HKEY key_ = nullptr;
+    DWORD previous_ = 96;
+    bool hadValue_ = false;
+};
+
+// Positions at 96 DPI, scaled to 144 DPI by the layout: half a pixel rounds up.
+void expectScaledBy150Percent(const Program& program) {
+    const SIZE client = clientSize(program.designer());
+    EXPECT_EQ(client.cx, 750);
+    EXPECT_EQ(client.cy, 644);
+    const std::pair<const wchar_t*, RECT> controls[] = {
+        {L"Quitter", {564, 576, 746, 614}},
+        {L"Choix des buttons", {228, 0, 506, 314}},
+        {L"OK - Annuler", {246, 66, 416, 92}},
+        {L"Deuxi\u00e8me bouton", {528, 66, 698, 92}},
+    };
+    for (const auto& [caption, expected] : controls) {
+        SCOPED_TRACE(narrow(caption));
+        const RECT rect = rectInParent(program.button(caption));
+        EXPECT_EQ(rect.left, expected.left);
+        EXPECT_EQ(rect.top, expected.top);
+        EXPECT_EQ(rect.right, expected.right);
+        EXPECT_EQ(rect.bottom, expected.bottom);
+    }
+}
+
+TEST(Dpi, AtAnotherSettingTheWholeLayoutScales) {
+    const DpiSetting setting(144);
+    Program program;
+    expectScaledBy150Percent(program);
+}
+
+TEST(Dpi, MovingToAMonitorOfAnotherDpiScalesTheLayoutAgain) {
+    Program program;
+    ASSERT_EQ(clientSize(program.designer()).cx, 500);
+    const RECT suggested{10, 20, 10 + 760, 20 + 680};
+    sendDpiChanged(program, program.designer(), 144, suggested);
+    expectScaledBy150Percent(program);
+    RECT window{};
+    GetWindowRect(program.designer(), &window);
+    EXPECT_EQ(window.left, 10);
+    EXPECT_EQ(window.top, 20);
+}
+
+}  // namespace
+}  // namespace quillora::gui
