@@ -1,12 +1,23 @@
 #!/usr/bin/env bash
-# Builds the program and starts it.
+# Builds the program and starts it: under Wine here (the 64-bit build; the
+# 32-bit one, which ships, needs a kernel that runs 32-bit programs).
 set -euo pipefail
 QUILLORA_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$QUILLORA_ROOT"
 source scripts/deps.sh
+source scripts/wine-env.sh
 
-require_packages core
-echo "==> Building the core"
-cmake --preset native >/dev/null
-cmake --build --preset native
-echo "The windows of the program are not built yet: only the core and its tests exist."
+require_packages core windows
+
+echo "==> Building the program"
+cmake --preset mingw64 >/dev/null
+cmake --build --preset mingw64 --target Quillora
+ensure_wine_prefix
+
+echo "==> Starting build/mingw64/bin/Quillora.exe"
+if [[ -n ${DISPLAY:-} ]]; then
+    exec wine build/mingw64/bin/Quillora.exe
+fi
+echo "No X display here (DISPLAY is empty): the program runs on a virtual display."
+echo "Use scripts/screenshots.sh to see it; stop it with Ctrl+C."
+on_virtual_display wine build/mingw64/bin/Quillora.exe

@@ -29,7 +29,4 @@ echo "==> Windows 64-bit build and its tests under Wine"
 cmake --preset mingw64 >/dev/null
 cmake --build --preset mingw64
 ensure_wine_prefix
-status=0
-on_virtual_display ctest --preset mingw64 || status=$?
-wineserver -k 2>/dev/null || true
-exit $status
+on_virtual_display ctest --preset mingw64
