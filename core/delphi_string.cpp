@@ -1,12 +1,17 @@
 #include "delphi_string.hpp"
 
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 namespace quillora {
 
 namespace {
 
 constexpr std::size_t quotesWidth = 2;
+constexpr std::string_view crlfCodes = "#13#10";
 constexpr std::size_t widestCharacter = 4;  // UTF-8 bytes; also covers a doubled apostrophe
 
 bool isControl(unsigned char c) { return c < 0x20; }
@@ -31,10 +36,17 @@ public:
     }
 
 private:
+    // A piece of text to quote: it ends before `end`, and its escaped form
+    // (apostrophes doubled, quotes excluded) takes `width` bytes.
+    struct Piece {
+        std::size_t end;
+        std::size_t width;
+    };
+
     // Writes the text from `pos` to the end of its line; returns where it stopped.
     std::size_t writeLine(std::size_t pos) {
         if (pos == text_.size() || isLineBreak(text_[pos])) {
-            writeLiteral(pos, pos);  // an empty line is ''
+            writeLiteral(pos, {pos, 0});  // an empty line is ''
             return pos;
         }
         while (pos < text_.size() && !isLineBreak(text_[pos])) {
@@ -51,7 +63,7 @@ private:
 
     std::size_t writeLineBreak(std::size_t pos) {
         const bool crlf = text_[pos] == '\r' && pos + 1 < text_.size() && text_[pos + 1] == '\n';
-        const std::string_view codes = crlf ? "#13#10" : controlCodes[byteAt(pos)];
+        const std::string_view codes = crlf ? crlfCodes : controlCodes[byteAt(pos)];
         writeAtom(codes);
         layout_.breakLineWithPlus();
         return pos + (crlf ? 2 : 1);
@@ -62,54 +74,85 @@ private:
         bool continued = false;
         while (pos < text_.size() && !isControl(byteAt(pos))) {
             if (continued) layout_.breakLineWithPlus();
-            std::size_t end = pieceEnd(pos, maxLiteralBytes);
-            if (layout_.room() < pieceWidth(pos, end) + SourceLayout::plusWidth) {
+            Piece piece = pieceFrom(pos, maxLiteralBytes);
+            if (layout_.room() < quotesWidth + piece.width + SourceLayout::plusWidth) {
                 breakBeforeAtom();
-                end = pieceEnd(pos, std::min(maxLiteralBytes, layout_.room() - quotesWidth - SourceLayout::plusWidth));
+                const std::size_t roomForPiece = layout_.room() - quotesWidth - SourceLayout::plusWidth;
+                piece = pieceFrom(pos, std::min(maxLiteralBytes, roomForPiece));
             }
-            writeLiteral(pos, end);
-            pos = end;
+            writeLiteral(pos, piece);
+            pos = piece.end;
             continued = true;
         }
         return pos;
     }
 
-    // The end of the longest piece from `pos` whose escaped form fits `budget`
-    // bytes, cut between characters.
-    std::size_t pieceEnd(std::size_t pos, std::size_t budget) const {
-        std::size_t end = pos;
-        std::size_t width = 0;
-        while (end < text_.size()) {
-            const auto c = byteAt(end);
-            if (isControl(c)) return end;
-            const std::size_t w = c == '\'' ? 2 : 1;
-            if (width + w > budget) break;
-            width += w;
-            ++end;
+    // The longest piece from `pos` whose escaped form fits `budget` bytes, cut
+    // between characters.
+    Piece pieceFrom(std::size_t pos, std::size_t budget) const {
+        Piece piece{pos, 0};
+        for (;;) {
+            // Plain bytes take one each: no more than the budget left can fit.
+            const std::size_t plainEnd = std::min(text_.size(), piece.end + (budget - piece.width));
+            const std::size_t special = nextSpecial(piece.end, plainEnd);
+            piece.width += special - piece.end;
+            piece.end = special;
+            if (special == text_.size() || text_[special] != '\'' || piece.width + 2 > budget) break;
+            ++piece.end;
+            piece.width += 2;
         }
-        if (end == text_.size()) return end;
+        if (piece.end == text_.size() || isControl(byteAt(piece.end))) return piece;
         // Back off to the start of a character; where none is near (malformed
         // text, or a budget below one character) cut where the budget ends.
-        std::size_t cut = end;
+        std::size_t cut = piece.end;
         for (std::size_t back = 1; back < widestCharacter && cut > pos && isContinuationByte(byteAt(cut)); ++back) --cut;
-        return cut == pos || isContinuationByte(byteAt(cut)) ? end : cut;
+        if (cut == pos || isContinuationByte(byteAt(cut))) return piece;
+        return {cut, piece.width - escapedWidth(cut, piece.end)};
     }
 
-    std::size_t pieceWidth(std::size_t begin, std::size_t end) const {
-        std::size_t width = quotesWidth + (end - begin);
+    // The first byte in [pos, end) that a literal cannot hold as it is, a
+    // control character or an apostrophe, or `end`. Texts are long and these
+    // bytes rare, so eight bytes are tested at once: (v - 0x0101..) & ~v &
+    // 0x8080.. flags the bytes of v that are zero, and with 0x2020.. those
+    // below 0x20; the lowest flag is always right, those above it may not be.
+    std::size_t nextSpecial(std::size_t pos, std::size_t end) const {
+        constexpr std::uint64_t ones = 0x0101010101010101;
+        constexpr std::uint64_t highBits = ones * 0x80;
+        for (; end - pos >= sizeof(std::uint64_t); pos += sizeof(std::uint64_t)) {
+            std::uint64_t bytes;
+            std::memcpy(&bytes, text_.data() + pos, sizeof bytes);
+            const std::uint64_t apostrophesZeroed = bytes ^ (ones * '\'');
+            const std::uint64_t controls = (bytes - ones * 0x20) & ~bytes & highBits;
+            const std::uint64_t apostrophes = (apostrophesZeroed - ones) & ~apostrophesZeroed & highBits;
+            const std::uint64_t flags = controls | apostrophes;
+            if (flags == 0) continue;
+            // The lowest flag is the first byte in memory on a little-endian
+            // machine; elsewhere the byte loop below finds it.
+            if constexpr (std::endian::native == std::endian::little) {
+                return pos + static_cast<std::size_t>(std::countr_zero(flags)) / 8;
+            }
+            break;
+        }
+        while (pos < end && !isControl(byteAt(pos)) && text_[pos] != '\'') ++pos;
+        return pos;
+    }
+
+    std::size_t escapedWidth(std::size_t begin, std::size_t end) const {
+        std::size_t width = end - begin;
         for (std::size_t i = begin; i < end; ++i) width += text_[i] == '\'';
         return width;
     }
 
-    void writeLiteral(std::size_t begin, std::size_t end) {
-        if (layout_.room() < pieceWidth(begin, end) + SourceLayout::plusWidth) breakBeforeAtom();
+    void writeLiteral(std::size_t begin, const Piece& piece) {
+        if (layout_.room() < quotesWidth + piece.width + SourceLayout::plusWidth) breakBeforeAtom();
         layout_.write('\'');
-        std::string_view rest = text_.substr(begin, end - begin);
-        for (std::size_t quote; (quote = rest.find('\'')) != std::string_view::npos; rest.remove_prefix(quote + 1)) {
-            layout_.write(rest.substr(0, quote));
+        // A piece holds no control character: each special byte is an apostrophe.
+        std::size_t from = begin;
+        for (std::size_t quote; (quote = nextSpecial(from, piece.end)) != piece.end; from = quote + 1) {
+            layout_.write(text_.substr(from, quote - from));
             layout_.write("''");
         }
-        layout_.write(rest);
+        layout_.write(text_.substr(from, piece.end - from));
         layout_.write('\'');
         wroteAtom_ = true;
     }
@@ -141,5 +184,20 @@ private:
 }  // namespace
 
 void writeStringExpression(SourceLayout& layout, std::string_view text) { ExpressionWriter(layout, text).write(); }
+
+std::size_t expressionSizeHint(std::string_view text, std::size_t indent) {
+    // A new line: the codes of the break, quotes closed and opened, " +", CR LF, indent.
+    const std::size_t newLine =
+        crlfCodes.size() + quotesWidth + SourceLayout::plusWidth + std::string_view("\r\n").size() + indent;
+    std::size_t lineBreaks = 0;
+    for (std::size_t lf = text.find('\n'); lf != std::string_view::npos; lf = text.find('\n', lf + 1)) ++lineBreaks;
+    for (std::size_t cr = text.find('\r'); cr != std::string_view::npos; cr = text.find('\r', cr + 1)) {
+        lineBreaks += cr + 1 == text.size() || text[cr + 1] != '\n';
+    }
+    // Slack for doubled apostrophes and #N codes, and a new line for each
+    // piece cut at the limit of a literal.
+    const std::size_t cutPieces = text.size() / (maxLiteralBytes - widestCharacter);
+    return text.size() + text.size() / 8 + newLine * (1 + lineBreaks + cutPieces);
+}
 
 }  // namespace quillora

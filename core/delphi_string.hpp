@@ -19,4 +19,9 @@ inline constexpr std::size_t maxLiteralBytes = 255;
 // LF) ends the literal with its codes, then " +" and a new physical line.
 void writeStringExpression(SourceLayout& layout, std::string_view text);
 
+// What writeStringExpression writes for `text`, with continuation lines
+// indented by `indent`, at most, unless the text is dense in apostrophes and
+// control characters: enough to reserve once for ordinary text.
+std::size_t expressionSizeHint(std::string_view text, std::size_t indent);
+
 }  // namespace quillora

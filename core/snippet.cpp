@@ -19,9 +19,11 @@ constexpr std::size_t roomForExpressionStart = 2 + 4 + SourceLayout::plusWidth;
 // Appends the call expression as it stands on the snippet's third line, after
 // "choix:=" and before the trailing comment.
 void appendCallExpression(std::string& out, const DesignerChoices& choices) {
-    out.reserve(out.size() + 64 + callComment.size() + (choices.message.size() + choices.title.size()) * 9 / 8);
     // Continuation lines line up under the message's opening quote.
-    SourceLayout layout(out, assignment.size(), assignment.size() + callOpening.size());
+    const std::size_t indent = assignment.size() + callOpening.size();
+    out.reserve(out.size() + 64 + callComment.size() + expressionSizeHint(choices.message, indent) +
+                expressionSizeHint(choices.title, indent));
+    SourceLayout layout(out, assignment.size(), indent);
     layout.write(callOpening);
     writeStringExpression(layout, choices.message);
     layout.writeToken(betweenTexts, roomForExpressionStart);
