@@ -99,7 +99,9 @@ void checkLiterals(const DesignerChoices& choices, const testing::DecodedCall& c
             fail("a quoted piece of " + std::to_string(literal.size()) + " bytes");
         }
         const bool fromUtf8Text = quotedSoFar < messageQuotedBytes ? messageIsUtf8 : titleIsUtf8;
-        if (fromUtf8Text && !isValidUtf8(literal)) fail("a quoted piece cut inside a character: '" + std::string(literal) + "'");
+        if (fromUtf8Text && !isValidUtf8(literal)) {
+            fail("a quoted piece cut inside a character: '" + std::string(literal) + "'");
+        }
         quotedSoFar += unescapedSize(literal);
     }
 }
@@ -110,7 +112,8 @@ void checkCall(const DesignerChoices& choices, std::string_view callLine) {
     }
     testing::DecodedCall call;
     try {
-        call = testing::decodeCall(callLine.substr(callPrefix.size(), callLine.size() - callPrefix.size() - callComment.size()));
+        const std::size_t expressionSize = callLine.size() - callPrefix.size() - callComment.size();
+        call = testing::decodeCall(callLine.substr(callPrefix.size(), expressionSize));
     } catch (const testing::DecodeError& error) {
         fail(std::string("the call does not read back: ") + error.what());
     }

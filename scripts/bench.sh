@@ -11,4 +11,4 @@ require_packages core bench
 echo "==> Core: building the snippet and its text, beside a plain copy of the message (the floor)"
 cmake --preset bench >/dev/null
 cmake --build --preset bench
-build/bench/bench/quillora_core_bench --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
+build/bench/bin/quillora_core_bench --benchmark_repetitions=9 --benchmark_report_aggregates_only=true

@@ -18,7 +18,7 @@ echo "==> Building the fuzz target"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 
-fuzzer=build/fuzz/fuzz/quillora_snippet_fuzz
+fuzzer=build/fuzz/bin/quillora_snippet_fuzz
 corpus=build/fuzz/fuzz/long-run-corpus
 findings=build/fuzz/fuzz/findings
 log=build/fuzz/fuzz/long-run.log
