@@ -33,8 +33,9 @@ grep -E '^(Done|stat::number_of_executed_units|stat::new_units_added)' "$log" ||
 echo "Corpus of this and earlier long runs: $(find "$corpus" -type f | wc -l) inputs in $corpus"
 if ((status != 0)); then
     grep -m1 -E 'snippet fault|ERROR: (AddressSanitizer|libFuzzer)|runtime error' "$log" || true
-    echo "FAILED: the input that failed is in $findings/ (see $log). Reproduce it with:"
-    echo "    $fuzzer $findings/<file>"
+    finding=$(sed -n 's/.*Test unit written to //p' "$log" | tail -1)
+    echo "FAILED: the input is ${finding:-in $findings/} (log: $log). Reproduce it with:"
+    echo "    $fuzzer ${finding:-$findings/<file>}"
     echo "Once fixed, copy it to fuzz/corpus/ under a name that says what it tests, and commit it."
     exit "$status"
 fi
