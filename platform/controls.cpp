@@ -73,13 +73,39 @@ void RadioButton::Check() {
     Owner().NoteSelection(*this);
 }
 
-void Memo::Clear() { SetWindowTextW(Handle(), L""); }
+std::wstring& Memo::Pending() {
+    if (!hasPending_) {
+        pending_ = Control::WideText();
+        hasPending_ = true;
+    }
+    return pending_;
+}
+
+void Memo::Clear() {
+    Pending().clear();
+    if (IsWindowVisible(Handle())) Flush();
+}
 
 void Memo::AddLine(std::string_view utf8) {
-    const int length = GetWindowTextLengthW(Handle());
-    const std::wstring line = (length > 0 ? L"\r\n" : L"") + widen(utf8);
-    SendMessageW(Handle(), EM_SETSEL, static_cast<WPARAM>(length), static_cast<LPARAM>(length));
-    SendMessageW(Handle(), EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(line.c_str()));
+    std::wstring& text = Pending();
+    if (!text.empty()) text += L"\r\n";
+    text += widen(utf8);
+    if (IsWindowVisible(Handle())) Flush();
+}
+
+std::wstring Memo::WideText() const { return hasPending_ ? pending_ : Control::WideText(); }
+
+void Memo::SetWideText(const std::wstring& text) {
+    hasPending_ = false;
+    pending_.clear();
+    Control::SetWideText(text);
+}
+
+void Memo::Flush() {
+    if (!hasPending_) return;
+    hasPending_ = false;  // first, as setting the text sends the control messages
+    SetWindowTextW(Handle(), pending_.c_str());
+    pending_ = std::wstring();
 }
 
 XPManifest::XPManifest() {

@@ -25,8 +25,8 @@ public:
 
     std::string Text() const;  // UTF-8
     void SetText(std::string_view utf8);
-    std::wstring WideText() const;
-    void SetWideText(const std::wstring& text);
+    virtual std::wstring WideText() const;
+    virtual void SetWideText(const std::wstring& text);
 
     bool Enabled() const;
     void SetEnabled(bool enabled);
@@ -70,12 +70,25 @@ public:
     Edit(Form& owner, std::string_view name) : Control(owner, name, ControlKind::Edit) {}
 };
 
+// A multi-line text area. Lines added while it is hidden are kept aside and
+// reach the control when it is shown or asked anything: laying out a long
+// text takes the system a while, and a text nobody sees need not wait for it.
 class Memo : public Control {
 public:
     Memo(Form& owner, std::string_view name) : Control(owner, name, ControlKind::Memo) {}
     void Clear();
     // The first line set into an empty memo, or a new last line.
     void AddLine(std::string_view utf8);
+    std::wstring WideText() const override;
+    void SetWideText(const std::wstring& text) override;
+    // Puts the lines kept aside into the control.
+    void Flush();
+
+private:
+    std::wstring& Pending();
+
+    bool hasPending_ = false;
+    std::wstring pending_;
 };
 
 class Button : public Control {

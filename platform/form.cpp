@@ -44,9 +44,11 @@ KindTraits traitsOf(ControlKind kind) {
     throw std::logic_error("unknown control kind");
 }
 
-// Multi-line edits want every key; leave Tab to the dialog keys so that it
-// moves the focus on, while Enter still starts a new line.
-LRESULT CALLBACK memoKeys(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+// Brings a memo's text up to date before it handles anything, and leaves
+// Tab to the dialog keys so that it moves the focus on, while Enter still
+// starts a new line (multi-line edits want every key).
+LRESULT CALLBACK memoProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR memo) {
+    if (message != WM_NCDESTROY) reinterpret_cast<Memo*>(memo)->Flush();
     LRESULT result = DefSubclassProc(window, message, wParam, lParam);
     if (message == WM_GETDLGCODE && wParam == VK_TAB) result &= ~static_cast<LRESULT>(DLGC_WANTALLKEYS | DLGC_WANTTAB);
     return result;
@@ -132,7 +134,7 @@ void Form::CreateControl(const ControlSpec& spec, const Bounds& parentBounds) {
         }
         break;
     case ControlKind::Memo:
-        SetWindowSubclass(control.handle_, &memoKeys, 0, 0);
+        SetWindowSubclass(control.handle_, &memoProc, 0, reinterpret_cast<DWORD_PTR>(&static_cast<Memo&>(control)));
         [[fallthrough]];
     case ControlKind::Edit:
         SendMessageW(control.handle_, EM_SETLIMITTEXT, 0, 0);  // no limit but the system's
@@ -232,6 +234,9 @@ void Form::CenterOnScreen() {
 }
 
 void Form::Show() {
+    for (Control* control : controls_) {
+        if (control->Kind() == ControlKind::Memo) static_cast<Memo*>(control)->Flush();
+    }
     if (!shownBefore_) {
         CenterOnScreen();
         shownBefore_ = true;
