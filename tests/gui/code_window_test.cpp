@@ -111,6 +111,18 @@ TEST(ShowCode, CopiesFirstThenShowsTheCodeModallyAndClosesToTheDesigner) {
     EXPECT_EQ(client.cx, 588);
     EXPECT_EQ(client.cy, 324);
     EXPECT_EQ(GetWindow(program.codeWindow(), GW_OWNER), program.designer());
+    const RECT text = rectInParent(program.codeText()), close = rectInParent(program.closeButton());
+    EXPECT_EQ(text.left, 4);
+    EXPECT_EQ(text.top, 4);
+    EXPECT_EQ(text.right, 585);
+    EXPECT_EQ(text.bottom, 293);
+    EXPECT_EQ(close.left, 504);
+    EXPECT_EQ(close.top, 296);
+    EXPECT_EQ(close.right, 579);
+    EXPECT_EQ(close.bottom, 321);
+    EXPECT_FALSE(windowStyle(program.codeText()) & (WS_VSCROLL | WS_HSCROLL)) << "no scroll bars";
+    EXPECT_FALSE(windowStyle(program.codeText()) & ES_AUTOHSCROLL) << "long lines wrap";
+    EXPECT_FALSE(windowStyle(program.codeWindow()) & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME));
     EXPECT_FALSE(isEnabled(program.designer())) << "the designer takes no input meanwhile";
     EXPECT_EQ(program.text(program.codeText()), expected);
     EXPECT_TRUE(waitFor([&] { return program.focus() == program.closeButton(); })) << "Fermer has the focus";

@@ -75,6 +75,7 @@ TEST(Startup, ControlsStandAtTheirPositionsWithTheirCaptions) {
         {L"Static", L"v1.0", {404, 284, 430, 297}},
         {L"Static", L"G\u00e9n\u00e9rateur de MessageBox", {340, 312, 497, 325}},
         {L"Static", L"pour Delphi", {392, 328, 458, 341}},
+        {L"Static", L"varnholt.example", {368, 360, 471, 373}},
         {L"Button", L"Aper\u00e7u de la boite", {4, 384, 125, 409}},
         {L"Button", L"Aper\u00e7u du code", {128, 384, 249, 409}},
         {L"Button", L"Copier le code", {252, 384, 373, 409}},
@@ -91,6 +92,21 @@ TEST(Startup, ControlsStandAtTheirPositionsWithTheirCaptions) {
         EXPECT_EQ(rect.right, expected.rect.right);
         EXPECT_EQ(rect.bottom, expected.rect.bottom);
     }
+
+    // The two pictures: the message icons inside their group box, then the logo.
+    std::vector<RECT> pictures;
+    for (HWND picture : childrenOfClass(program.designer(), L"Static")) {
+        if ((windowStyle(picture) & SS_TYPEMASK) == SS_OWNERDRAW) pictures.push_back(rectInParent(picture));
+    }
+    ASSERT_EQ(pictures.size(), 2u);
+    EXPECT_EQ(pictures[0].left, 8);
+    EXPECT_EQ(pictures[0].top, 16);
+    EXPECT_EQ(pictures[0].right, 49);
+    EXPECT_EQ(pictures[0].bottom, 165);
+    EXPECT_EQ(pictures[1].left, 340);
+    EXPECT_EQ(pictures[1].top, 104);
+    EXPECT_EQ(pictures[1].right, 497);
+    EXPECT_EQ(pictures[1].bottom, 261);
 
     const RECT title = rectInParent(program.edit(0));
     EXPECT_EQ(title.left, 12);
