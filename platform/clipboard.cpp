@@ -32,7 +32,7 @@ public:
 void Clipboard::setText(HWND owner, std::wstring_view text) {
     // Prepared before the clipboard is opened, so that it is held briefly.
     const SIZE_T bytes = (text.size() + 1) * sizeof(wchar_t);
-    GlobalMemory memory(GMEM_MOVEABLE, bytes);
+    GlobalMemory memory(GlobalAlloc(GMEM_MOVEABLE, bytes));
     if (!memory) throw PlatformError("Mémoire insuffisante pour copier le texte");
     {
         GlobalLock<wchar_t> locked(memory.get());

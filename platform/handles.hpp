@@ -7,50 +7,47 @@
 
 namespace quillora::ui {
 
-// A GDI object (font, bitmap, brush) deleted with its owner.
-template <typename Handle>
-class GdiObject {
+// A handle released by `Release` when its owner goes, unless handed on.
+template <typename Handle, void (*Release)(Handle)>
+class OwnedHandle {
 public:
-    GdiObject() = default;
-    explicit GdiObject(Handle handle) : handle_(handle) {}
-    GdiObject(GdiObject&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
-    GdiObject& operator=(GdiObject&& other) noexcept {
-        if (this != &other) reset(std::exchange(other.handle_, nullptr));
+    OwnedHandle() = default;
+    explicit OwnedHandle(Handle handle) : handle_(handle) {}
+    OwnedHandle(OwnedHandle&& other) noexcept : handle_(other.release()) {}
+    OwnedHandle& operator=(OwnedHandle&& other) noexcept {
+        if (this != &other) reset(other.release());
         return *this;
     }
-    GdiObject(const GdiObject&) = delete;
-    GdiObject& operator=(const GdiObject&) = delete;
-    ~GdiObject() { reset(); }
+    OwnedHandle(const OwnedHandle&) = delete;
+    OwnedHandle& operator=(const OwnedHandle&) = delete;
+    ~OwnedHandle() { reset(); }
 
     Handle get() const { return handle_; }
     explicit operator bool() const { return handle_ != nullptr; }
 
     void reset(Handle handle = nullptr) {
-        if (handle_) DeleteObject(handle_);
+        if (handle_) Release(handle_);
         handle_ = handle;
     }
+    Handle release() { return std::exchange(handle_, nullptr); }
 
 private:
     Handle handle_ = nullptr;
 };
 
-// An icon loaded at a size of our choosing, destroyed with its owner.
-class OwnedIcon {
-public:
-    OwnedIcon() = default;
-    OwnedIcon(const OwnedIcon&) = delete;
-    OwnedIcon& operator=(const OwnedIcon&) = delete;
-    ~OwnedIcon() { reset(); }
+template <typename Handle>
+void deleteGdiObject(Handle object) { DeleteObject(object); }
+inline void deleteDC(HDC dc) { DeleteDC(dc); }
+inline void destroyIcon(HICON icon) { DestroyIcon(icon); }
+inline void freeGlobal(HGLOBAL memory) { GlobalFree(memory); }
 
-    HICON get() const { return icon_; }
-    void reset(HICON icon = nullptr) {
-        if (icon_) DestroyIcon(icon_);
-        icon_ = icon;
-    }
-
-private:
-    HICON icon_ = nullptr;
-};
+// A font, bitmap or brush.
+template <typename Handle>
+using GdiObject = OwnedHandle<Handle, &deleteGdiObject<Handle>>;
+using MemoryDC = OwnedHandle<HDC, &deleteDC>;
+using OwnedIcon = OwnedHandle<HICON, &destroyIcon>;
+// Movable global memory, freed unless released to a new owner (the clipboard).
+using GlobalMemory = OwnedHandle<HGLOBAL, &freeGlobal>;
 
 // Selects a GDI object into a device context for the length of a scope.
 class SelectedObject {
@@ -63,38 +60,6 @@ public:
 private:
     HDC dc_;
     HGDIOBJ previous_;
-};
-
-// A memory device context, deleted with its owner.
-class MemoryDC {
-public:
-    explicit MemoryDC(HDC compatibleWith) : dc_(CreateCompatibleDC(compatibleWith)) {}
-    MemoryDC(const MemoryDC&) = delete;
-    MemoryDC& operator=(const MemoryDC&) = delete;
-    ~MemoryDC() {
-        if (dc_) DeleteDC(dc_);
-    }
-    HDC get() const { return dc_; }
-
-private:
-    HDC dc_;
-};
-
-// Movable global memory, freed unless released to a new owner (the clipboard).
-class GlobalMemory {
-public:
-    GlobalMemory(UINT flags, SIZE_T bytes) : handle_(GlobalAlloc(flags, bytes)) {}
-    GlobalMemory(const GlobalMemory&) = delete;
-    GlobalMemory& operator=(const GlobalMemory&) = delete;
-    ~GlobalMemory() {
-        if (handle_) GlobalFree(handle_);
-    }
-    HGLOBAL get() const { return handle_; }
-    explicit operator bool() const { return handle_ != nullptr; }
-    HGLOBAL release() { return std::exchange(handle_, nullptr); }
-
-private:
-    HGLOBAL handle_;
 };
 
 // Locks global memory for the length of a scope.

@@ -113,7 +113,7 @@ void Picture::ScaleTo(UINT dpi) {
 void Picture::Paint(const DRAWITEMSTRUCT& item) const {
     FillRect(item.hDC, &item.rcItem, GetSysColorBrush(COLOR_BTNFACE));
     if (!bitmap_) return;
-    MemoryDC memory(item.hDC);
+    const MemoryDC memory(CreateCompatibleDC(item.hDC));
     SelectedObject selected(memory.get(), bitmap_.get());
     const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
     AlphaBlend(item.hDC, item.rcItem.left, item.rcItem.top, size_.cx, size_.cy, memory.get(), 0, 0, size_.cx, size_.cy,
