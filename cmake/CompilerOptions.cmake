@@ -16,3 +16,13 @@ function(quillora_compile_options target)
         target_link_options(${target} PRIVATE -fsanitize=address,undefined)
     endif()
 endfunction()
+
+# The release form (MinSizeRel, the release presets): code compiled for size.
+# With MinGW every function and datum also gets a section of its own, so that
+# the linker drops those nothing calls, and the symbols are stripped: the .exe
+# users get carries nothing they do not run. MSVC's release linking already
+# drops unreferenced code (/OPT:REF) and keeps symbols in a separate .pdb.
+if(MINGW)
+    string(APPEND CMAKE_CXX_FLAGS_MINSIZEREL " -ffunction-sections -fdata-sections")
+    string(APPEND CMAKE_EXE_LINKER_FLAGS_MINSIZEREL " -Wl,--gc-sections -s")
+endif()
