@@ -8,11 +8,10 @@
 #include <cstdio>
 #include <map>
 #include <ostream>
-#include <random>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "french_message.hpp"
 #include "snippet.hpp"
 
 namespace {
@@ -31,43 +30,9 @@ constexpr std::array<MessageSize, 4> messageSizes{{
     {"10 MB", 10'000'000},
 }};
 
-// Sentences as a user types them: apostrophes, accents, the euro sign, CJK
-// characters and an emoji, so that every kind of character is on the path.
-constexpr std::array<std::string_view, 8> sentences{
-    "Impossible d'ouvrir le fichier demandé.",
-    "Voulez-vous enregistrer les modifications apportées à l'application ?",
-    "Le montant total s'élève à 1 250 € TTC.",
-    "L'opération a réussi 😀",
-    "Le nom « 東京 » n'est pas reconnu par l'annuaire.",
-    "Vérifiez que le disque n'est pas protégé en écriture, puis réessayez.",
-    "Cette action est définitive : elle ne pourra pas être annulée.",
-    "Aujourd'hui, l'équipe a traité 42 demandes d'assistance.",
-};
-
-bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-// Lines of one to three sentences separated by CR LF, with now and then a
-// blank line, cut to `bytes` at a character boundary. The generator's raw
-// output is the same on every platform, so the text is too.
-std::string frenchMessage(std::size_t bytes) {
-    std::mt19937 random(20261216);
-    std::string text;
-    while (text.size() < bytes) {
-        for (auto count = 1 + random() % 3; count > 0; --count) {
-            text += sentences[random() % sentences.size()];
-            if (count > 1) text += ' ';
-        }
-        text += random() % 8 == 0 ? "\r\n\r\n" : "\r\n";
-    }
-    std::size_t cut = bytes;
-    while (isContinuationByte(text[cut])) --cut;
-    text.resize(cut);
-    return text;
-}
-
 DesignerChoices choicesWithMessage(std::size_t bytes) {
     return {quillora::IconKind::Question, quillora::ButtonSet::YesNoCancel, quillora::DefaultButton::Second,
-            "Confirmation de l'enregistrement", frenchMessage(bytes)};
+            "Confirmation de l'enregistrement", quillora::bench::frenchMessage(bytes)};
 }
 
 void snippetAndText(benchmark::State& state, const DesignerChoices& choices) {
