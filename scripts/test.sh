@@ -25,6 +25,11 @@ echo "==> Windows 32-bit build (compile and link; this machine cannot run it)"
 cmake --preset mingw32 >/dev/null
 cmake --build --preset mingw32
 
+echo "==> The shipped program in its release form (compile and link; scripts/package.sh makes the zip)"
+# In a folder of its own: package.sh and bench.sh build the release presets' folders.
+cmake --preset release-mingw32 -B build/test-release-mingw32 >/dev/null
+cmake --build build/test-release-mingw32
+
 echo "==> Windows 64-bit build and its tests under Wine"
 cmake --preset mingw64 >/dev/null
 cmake --build --preset mingw64
