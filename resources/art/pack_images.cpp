@@ -4,9 +4,9 @@
 //       One .ico holding, for every SIZE given, a 32-bit entry made from FILE
 //       and a 24-bit one made from FLAT (the same drawing without its soft
 //       shadows, which a 1-bit mask cannot show), or from FILE if FLAT is not given.
-//       Sizes under 48 are DIBs; from 48 on the entries are PNG images (RGBA for
-//       32 bits, RGB with a transparent key colour for 24), which Windows reads
-//       from Vista on and which take a tenth of the room of a DIB.
+//       Sizes under 48 are DIBs; from 48 on the entries are RGBA PNG images
+//       (for 24 bits: the 24-bit colours, and clear or opaque as the mask says),
+//       which Windows reads from Vista on and which take a tenth of a DIB's room.
 //   pack_images bmp OUT.bmp WIDTH HEIGHT FILE.rgba
 //       A 24-bit bottom-up BMP, the picture laid over the dialog face grey.
 //   pack_images inspect-ico FILE.ico
@@ -28,7 +28,6 @@
 #include <iostream>
 #include <iterator>
 #include <queue>
-#include <set>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -528,12 +527,10 @@ void put_chunk(std::vector<std::uint8_t>& out, const char (&type)[5], const std:
     put32_big(out, crc32(&out[start], out.size() - start));
 }
 
-constexpr std::uint8_t kPngColourRgb = 2;
-constexpr std::uint8_t kPngColourRgba = 6;
-
 // Each row gets the filter that leaves the smallest sum of absolute byte
 // values, the usual guess at what deflate compresses best.
-std::vector<std::uint8_t> filter_rows(const std::vector<std::uint8_t>& pixels, int width, int height, int bytes_per_pixel) {
+std::vector<std::uint8_t> filter_rows(const std::vector<std::uint8_t>& pixels, int width, int height) {
+    constexpr int bytes_per_pixel = 4;
     const std::size_t row_bytes = static_cast<std::size_t>(width) * bytes_per_pixel;
     const std::vector<std::uint8_t> zero_row(row_bytes, 0);
     std::vector<std::uint8_t> out;
@@ -577,11 +574,9 @@ std::vector<std::uint8_t> filter_rows(const std::vector<std::uint8_t>& pixels, i
     return out;
 }
 
-// A PNG of top-down 8-bit RGB or RGBA rows; `transparent` is the key colour
-// of an RGB image (its tRNS chunk), null for none.
-std::vector<std::uint8_t> make_png(const std::vector<std::uint8_t>& pixels, int width, int height, std::uint8_t colour_type,
-                                   const Rgb* transparent) {
-    const std::vector<std::uint8_t> filtered = filter_rows(pixels, width, height, colour_type == kPngColourRgba ? 4 : 3);
+// A PNG of top-down rows of 8-bit straight RGBA.
+std::vector<std::uint8_t> make_png(const std::vector<std::uint8_t>& pixels, int width, int height) {
+    const std::vector<std::uint8_t> filtered = filter_rows(pixels, width, height);
     std::vector<std::uint8_t> zlib{0x78, 0xDA};  // deflate, 32 KB window, best compression
     const std::vector<std::uint8_t> compressed = deflate(filtered);
     zlib.insert(zlib.end(), compressed.begin(), compressed.end());
@@ -591,9 +586,9 @@ std::vector<std::uint8_t> make_png(const std::vector<std::uint8_t>& pixels, int 
     std::vector<std::uint8_t> header;
     put32_big(header, static_cast<std::uint32_t>(width));
     put32_big(header, static_cast<std::uint32_t>(height));
-    header.insert(header.end(), {8, colour_type, 0, 0, 0});  // 8 bits a sample, deflate, adaptive filters, no interlace
+    // 8 bits a sample, RGBA, deflate, adaptive filters, no interlace
+    header.insert(header.end(), {8, 6, 0, 0, 0});
     put_chunk(out, "IHDR", header);
-    if (transparent) put_chunk(out, "tRNS", {0, transparent->r, 0, transparent->g, 0, transparent->b});
     put_chunk(out, "IDAT", zlib);
     put_chunk(out, "IEND", {});
     return out;
@@ -607,28 +602,25 @@ std::vector<std::uint8_t> make_icon_png_32(const Picture& picture) {
         for (std::size_t c = 0; c < 3; ++c) pixels.push_back(clear ? 0 : picture.rgba[i + c]);
         pixels.push_back(picture.rgba[i + 3]);
     }
-    return make_png(pixels, picture.width, picture.height, kPngColourRgba, nullptr);
+    return make_png(pixels, picture.width, picture.height);
 }
 
-// A 24-bit entry as PNG: the DIB entry's colours, and in place of its mask a
-// key colour that no kept pixel has, made transparent by the tRNS chunk.
+// A 24-bit entry as PNG: the DIB entry's colours, fully opaque where its mask
+// keeps a pixel and fully clear elsewhere, as RGBA. (RGB with a tRNS key colour
+// would say the same, but Wine's icon loader ignores tRNS and swaps red and
+// blue in RGB images.)
 std::vector<std::uint8_t> make_icon_png_24(const Picture& picture) {
-    std::vector<Rgb> colours;
-    std::set<std::uint32_t> used;
+    std::vector<std::uint8_t> pixels;
     for (std::size_t i = 0; i < picture.rgba.size(); i += 4) {
         const std::uint8_t* pixel = &picture.rgba[i];
-        const bool kept = pixel[3] >= kIconMaskMinAlpha;
-        colours.push_back(kept ? over(pixel, kFaceGrey) : Rgb{0, 0, 0});
-        if (kept) used.insert(static_cast<std::uint32_t>(colours.back().r << 16 | colours.back().g << 8 | colours.back().b));
+        if (pixel[3] < kIconMaskMinAlpha) {
+            pixels.insert(pixels.end(), {0, 0, 0, 0});
+            continue;
+        }
+        const Rgb colour = over(pixel, kFaceGrey);
+        pixels.insert(pixels.end(), {colour.r, colour.g, colour.b, 255});
     }
-    Rgb key{255, 0, 255};  // magenta, or a less blue shade of it that is free
-    while (used.count(static_cast<std::uint32_t>(key.r << 16 | key.g << 8 | key.b))) --key.b;
-    std::vector<std::uint8_t> pixels;
-    for (std::size_t i = 0; i < colours.size(); ++i) {
-        const Rgb colour = picture.rgba[i * 4 + 3] >= kIconMaskMinAlpha ? colours[i] : key;
-        pixels.insert(pixels.end(), {colour.r, colour.g, colour.b});
-    }
-    return make_png(pixels, picture.width, picture.height, kPngColourRgb, &key);
+    return make_png(pixels, picture.width, picture.height);
 }
 
 // One icon size: the picture of its 32-bit entry and that of its 24-bit entry.
@@ -684,9 +676,9 @@ bool has_chunk_type(const std::vector<std::uint8_t>& in, std::size_t at, const c
     return at + 8 <= in.size() && std::equal(type, type + 4, in.begin() + static_cast<std::ptrdiff_t>(at + 4));
 }
 
-// A PNG entry: signature, then an IHDR of the entry's size with 8-bit RGBA (32
-// bits) or RGB with a tRNS key colour (24 bits), and IEND as its last chunk.
-bool png_entry_ok(const std::vector<std::uint8_t>& bytes, std::size_t offset, std::size_t size, int width, unsigned bits,
+// A PNG entry: signature, then an IHDR of the entry's size with 8-bit RGBA,
+// and IEND as its last chunk.
+bool png_entry_ok(const std::vector<std::uint8_t>& bytes, std::size_t offset, std::size_t size, int width,
                   std::string& facts) {
     static constexpr std::uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (offset + size > bytes.size() || size < 8 + 25 + 12 ||
@@ -697,13 +689,9 @@ bool png_entry_ok(const std::vector<std::uint8_t>& bytes, std::size_t offset, st
     const auto png_width = static_cast<int>(get32_big(bytes, header + 8));
     const auto png_height = static_cast<int>(get32_big(bytes, header + 12));
     const int depth = bytes[header + 16], colour_type = bytes[header + 17];
-    facts = "PNG " + std::to_string(png_width) + "x" + std::to_string(png_height) + (colour_type == 6 ? " RGBA" : " RGB");
-    const std::size_t after_header = header + 8 + 13 + 4;
-    const bool keyed = has_chunk_type(bytes, after_header, "tRNS") && get32_big(bytes, after_header) == 6;
-    if (keyed) facts += "+key";
+    facts = "PNG " + std::to_string(png_width) + "x" + std::to_string(png_height) + (colour_type == 6 ? " RGBA" : " not RGBA");
     return get32_big(bytes, header) == 13 && has_chunk_type(bytes, header, "IHDR") && png_width == width &&
-           png_height == width && depth == 8 && colour_type == (bits == 32 ? 6 : 2) && keyed == (bits == 24) &&
-           has_chunk_type(bytes, offset + size - 12, "IEND");
+           png_height == width && depth == 8 && colour_type == 6 && has_chunk_type(bytes, offset + size - 12, "IEND");
 }
 
 // A DIB entry: a BITMAPINFOHEADER of twice the height (colours, then mask), uncompressed.
@@ -735,7 +723,7 @@ int inspect_ico(const std::string& path) {
 
         std::string facts;
         const bool png = width >= kPngFromSize;
-        const bool image_ok = png ? png_entry_ok(bytes, offset, size, width, bits, facts)
+        const bool image_ok = png ? png_entry_ok(bytes, offset, size, width, facts)
                                   : dib_entry_ok(bytes, offset, size, width, bits, facts);
         const bool entry_ok = image_ok && width == height && planes == 1 && (bits == 24 || bits == 32) &&
                               offset == expected_offset;
