@@ -28,9 +28,10 @@ rm -rf build/package
 mkdir -p "$staging/screenshots" dist
 cp build/release-mingw32/bin/Quillora.exe "$staging/Quillora.exe"
 cp build/release-mingw64/bin/Quillora.exe "$staging/Quillora-64.exe"
-# Windows line endings, so that every text editor of Windows shows the lines.
+# Windows line endings and a UTF-8 byte-order mark, so that every text editor
+# of Windows, Notepad of Windows 7 included, shows the lines and the accents.
 for readme in LISEZMOI.txt README.txt; do
-    sed 's/$/\r/' "packaging/$readme" >"$staging/$readme"
+    { printf '\xEF\xBB\xBF'; sed 's/$/\r/' "packaging/$readme"; } >"$staging/$readme"
 done
 cp docs/screenshots/*.png "$staging/screenshots/"
 (cd "$staging" && sha256sum Quillora.exe Quillora-64.exe >SHA256SUMS && sha256sum -c --quiet SHA256SUMS)
