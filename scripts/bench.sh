@@ -42,5 +42,5 @@ ensure_wine_prefix
 echo "==> Windows under Wine: start-up and memory, against a bare program that opens one window (the floor)"
 on_virtual_display wine build/bench-windows/bin/quillora_windows_bench.exe startup
 
-echo "==> Windows under Wine: \"Copier le code\" with a 1 MB message, against reading it from an edit and setting the clipboard (the floor)"
+echo "==> Windows under Wine: \"Copier le code\" with a 1 MB message, against reading the snippet from an edit and setting the clipboard (the floor)"
 on_virtual_display wine build/bench-windows/bin/quillora_windows_bench.exe copy
