@@ -38,5 +38,5 @@ cp docs/screenshots/*.png "$staging/screenshots/"
 
 rm -f "$zip"
 (cd build/package && zip -q -X -r "$QUILLORA_ROOT/$zip" "$folder")
-unzip -l "$zip"
+zip -sf "$zip"
 echo "==> Wrote $QUILLORA_ROOT/$zip ($(stat -c %s "$zip") bytes)"
