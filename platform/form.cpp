@@ -90,19 +90,23 @@ void Form::Create(HWND owner) {
     CreateWindowExW(windowExStyle(spec_.border), spec_.className, caption.c_str(), windowStyle(spec_.border), CW_USEDEFAULT,
                     CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr, instance, this);
     if (!handle_) throw std::runtime_error("cannot create a window");
-    CreateControls();
-    LayOut(windowDpi(handle_));
+    // Controls are created where they stand at this DPI, in their font: each
+    // window operation costs, so none is done twice.
+    const UINT dpi = windowDpi(handle_);
+    CreateFontsAndIcons(dpi);
+    CreateControls(dpi);
+    SizeToClient(dpi);
 }
 
-void Form::CreateControls() {
+void Form::CreateControls(UINT dpi) {
     for (const ControlSpec* spec : childrenInTabOrder(spec_.controls, {})) {
-        CreateControl(*spec, {0, 0, 0, 0});
-        for (const ControlSpec* child : childrenInTabOrder(spec_.controls, spec->name)) CreateControl(*child, spec->bounds);
+        CreateControl(*spec, {0, 0, 0, 0}, dpi);
+        for (const ControlSpec* child : childrenInTabOrder(spec_.controls, spec->name)) CreateControl(*child, spec->bounds, dpi);
     }
     if (placed_.size() != controls_.size()) throw std::logic_error("a form's fields and its layout differ");
 }
 
-void Form::CreateControl(const ControlSpec& spec, const Bounds& parentBounds) {
+void Form::CreateControl(const ControlSpec& spec, const Bounds& parentBounds, UINT dpi) {
     Control& control = find(spec.name);
     if (control.Kind() != spec.kind) throw std::logic_error("a field's kind differs from its layout");
     const KindTraits traits = traitsOf(spec.kind);
@@ -120,9 +124,20 @@ void Form::CreateControl(const ControlSpec& spec, const Bounds& parentBounds) {
     if (spec.options & VerticalScrollBar) style |= WS_VSCROLL;
     if (spec.options & CenteredText) style |= SS_CENTER;
 
+    // A child shows only inside its group box: what would cover the frame is cut off.
+    const Bounds& b = spec.bounds;
+    const bool inParent = !spec.parent.empty();
+    constexpr int frame = 2;
+    const Placed placed{&spec, &control,
+                        {parentBounds.left + b.left, parentBounds.top + b.top,
+                         inParent ? std::min(b.width, parentBounds.width - frame - b.left) : b.width,
+                         inParent ? std::min(b.height, parentBounds.height - frame - b.top) : b.height}};
+
     const std::wstring text = widen(spec.text);
     const int id = firstControlId + static_cast<int>(placed_.size());
-    control.handle_ = CreateWindowExW(traits.exStyle, traits.windowClass, text.c_str(), style, 0, 0, 0, 0, handle_,
+    const RECT rect = scaledRect(placed.bounds, dpi);
+    control.handle_ = CreateWindowExW(traits.exStyle, traits.windowClass, text.c_str(), style, rect.left, rect.top,
+                                      rect.right - rect.left, rect.bottom - rect.top, handle_,
                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
     if (!control.handle_) throw std::runtime_error("cannot create a control");
 
@@ -145,17 +160,11 @@ void Form::CreateControl(const ControlSpec& spec, const Bounds& parentBounds) {
     default:
         break;
     }
-    // A child shows only inside its group box: what would cover the frame is cut off.
-    const Bounds& b = spec.bounds;
-    const bool inParent = !spec.parent.empty();
-    constexpr int frame = 2;
-    placed_.push_back({&spec, &control,
-                       {parentBounds.left + b.left, parentBounds.top + b.top,
-                        inParent ? std::min(b.width, parentBounds.width - frame - b.left) : b.width,
-                        inParent ? std::min(b.height, parentBounds.height - frame - b.top) : b.height}});
+    placed_.push_back(placed);
+    FitToDpi(placed, dpi);
 }
 
-void Form::LayOut(UINT dpi) {
+void Form::CreateFontsAndIcons(UINT dpi) {
     LOGFONTW font{};
     font.lfHeight = -MulDiv(formFontPoints, static_cast<int>(dpi), 72);
     font.lfWeight = FW_NORMAL;
@@ -175,36 +184,51 @@ void Form::LayOut(UINT dpi) {
         SendMessageW(handle_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_.get()));
     }
 
-    for (const Placed& placed : placed_) {
-        const HWND window = placed.control->Handle();
-        const Bounds& b = placed.bounds;
-        const int left = scale(b.left, dpi), top = scale(b.top, dpi);
-        SetWindowPos(window, nullptr, left, top, scale(b.left + b.width, dpi) - left, scale(b.top + b.height, dpi) - top,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
-        switch (placed.spec->kind) {
-        case ControlKind::StatusBar: {
-            // The bar keeps the system's status-bar font.
-            std::vector<int> edges;
-            int right = 0;
-            for (const StatusPanel& panel : placed.spec->panels) edges.push_back(right += scale(panel.width, dpi));
-            if (!edges.empty()) edges.back() = -1;
-            SendMessageW(window, SB_SETPARTS, edges.size(), reinterpret_cast<LPARAM>(edges.data()));
-            for (std::size_t i = 0; i < placed.spec->panels.size(); ++i) {
-                const std::wstring text = L"\t" + widen(placed.spec->panels[i].text);  // a leading tab centres it
-                SendMessageW(window, SB_SETTEXTW, i, reinterpret_cast<LPARAM>(text.c_str()));
-            }
-            break;
-        }
-        case ControlKind::Picture:
-            static_cast<Picture*>(placed.control)->ScaleTo(dpi);
-            [[fallthrough]];
-        default: {
-            const HFONT chosen = (placed.spec->options & BoldFont) ? boldFont_.get() : font_.get();
-            SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(chosen), TRUE);
-        }
-        }
-    }
+}
 
+RECT Form::scaledRect(const Bounds& b, UINT dpi) {
+    return {scale(b.left, dpi), scale(b.top, dpi), scale(b.left + b.width, dpi), scale(b.top + b.height, dpi)};
+}
+
+void Form::FitToDpi(const Placed& placed, UINT dpi) {
+    const HWND window = placed.control->Handle();
+    switch (placed.spec->kind) {
+    case ControlKind::StatusBar: {
+        // The bar keeps the system's status-bar font.
+        std::vector<int> edges;
+        int right = 0;
+        for (const StatusPanel& panel : placed.spec->panels) edges.push_back(right += scale(panel.width, dpi));
+        if (!edges.empty()) edges.back() = -1;
+        SendMessageW(window, SB_SETPARTS, edges.size(), reinterpret_cast<LPARAM>(edges.data()));
+        for (std::size_t i = 0; i < placed.spec->panels.size(); ++i) {
+            const std::wstring text = L"\t" + widen(placed.spec->panels[i].text);  // a leading tab centres it
+            SendMessageW(window, SB_SETTEXTW, i, reinterpret_cast<LPARAM>(text.c_str()));
+        }
+        break;
+    }
+    case ControlKind::Picture:
+        static_cast<Picture*>(placed.control)->ScaleTo(dpi);
+        break;
+    default: {
+        const HFONT chosen = (placed.spec->options & BoldFont) ? boldFont_.get() : font_.get();
+        SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(chosen), FALSE);
+    }
+    }
+}
+
+void Form::LayOut(UINT dpi) {
+    CreateFontsAndIcons(dpi);
+    for (const Placed& placed : placed_) {
+        const RECT rect = scaledRect(placed.bounds, dpi);
+        SetWindowPos(placed.control->Handle(), nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        FitToDpi(placed, dpi);
+    }
+    SizeToClient(dpi);
+    RedrawWindow(handle_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+void Form::SizeToClient(UINT dpi) {
     const int clientWidth = scale(spec_.clientWidth, dpi), clientHeight = scale(spec_.clientHeight, dpi);
     const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(handle_, GWL_STYLE));
     const DWORD exStyle = static_cast<DWORD>(GetWindowLongPtrW(handle_, GWL_EXSTYLE));

@@ -116,9 +116,15 @@ private:
     // Records `radio` as its group's checked button; false if it already was.
     bool NoteSelection(const RadioButton& radio);
     void Create(HWND owner);
-    void CreateControls();
-    void CreateControl(const ControlSpec& spec, const Bounds& parentBounds);
+    void CreateFontsAndIcons(UINT dpi);
+    void CreateControls(UINT dpi);
+    void CreateControl(const ControlSpec& spec, const Bounds& parentBounds, UINT dpi);
+    // Fonts, status-bar panels and pictures of a control at a DPI.
+    void FitToDpi(const Placed& placed, UINT dpi);
+    // Everything again at another DPI.
     void LayOut(UINT dpi);
+    void SizeToClient(UINT dpi);
+    static RECT scaledRect(const Bounds& bounds, UINT dpi);
     void CenterOnScreen();
     void RestoreFocus();
     Control& find(std::string_view name) const;
