@@ -14,6 +14,8 @@ std::wstring windowText(HWND window) {
     return text;
 }
 
+std::size_t textLength(HWND window) { return static_cast<std::size_t>(SendMessageW(window, WM_GETTEXTLENGTH, 0, 0)); }
+
 std::wstring className(HWND window) {
     wchar_t name[256] = {};
     GetClassNameW(window, name, 256);
@@ -122,6 +124,11 @@ std::string narrow(std::wstring_view utf16) {
     return text;
 }
 
+bool sendWithin(HWND window, UINT message, WPARAM wParam, LPARAM lParam, std::chrono::milliseconds timeout) {
+    DWORD_PTR ignored = 0;
+    return SendMessageTimeoutW(window, message, wParam, lParam, SMTO_NORMAL, static_cast<UINT>(timeout.count()), &ignored) != 0;
+}
+
 std::wstring programPath() {
     wchar_t self[MAX_PATH] = {};
     GetModuleFileNameW(nullptr, self, MAX_PATH);
@@ -200,6 +207,11 @@ void Program::clickLater(HWND button) const { PostMessageW(button, BM_CLICK, 0, 
 void Program::setText(HWND window, std::wstring_view text) const {
     const std::wstring copy(text);
     SendMessageW(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(copy.c_str()));
+}
+
+bool Program::paste(HWND edit, std::wstring_view text, std::chrono::milliseconds timeout) const {
+    putOnClipboard(text);
+    return sendWithin(edit, WM_PASTE, 0, 0, timeout);
 }
 
 std::wstring Program::text(HWND window) const { return windowText(window); }

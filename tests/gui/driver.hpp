@@ -30,6 +30,9 @@ bool waitFor(Condition condition, std::chrono::milliseconds timeout = defaultTim
 }
 
 std::wstring windowText(HWND window);
+// Asked of the window itself: GetWindowTextLength gives only the caption the
+// system keeps for a window of another process, which an edit's typing leaves as it was.
+std::size_t textLength(HWND window);
 std::wstring className(HWND window);
 LONG_PTR windowStyle(HWND window);
 // A child's rectangle in its parent's client area.
@@ -50,6 +53,16 @@ void putOnClipboard(std::wstring_view text);
 
 std::wstring widen(std::string_view utf8);
 std::string narrow(std::wstring_view utf16);
+
+// Sends a message that carries no pointer; false if the window's thread did
+// not handle it within `timeout`.
+bool sendWithin(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                std::chrono::milliseconds timeout = defaultTimeout);
+// Whether the thread of `window` handles a message within `timeout`: a
+// program that is busy or hung does not.
+inline bool answers(HWND window, std::chrono::milliseconds timeout = defaultTimeout) {
+    return sendWithin(window, WM_NULL, 0, 0, timeout);
+}
 
 // A running instance of the program.
 class Program {
@@ -84,6 +97,11 @@ public:
     // Clicks without waiting: for what opens a modal window.
     void clickLater(HWND button) const;
     void setText(HWND window, std::wstring_view text) const;
+    // Pastes `text` into an edit through the clipboard, as Ctrl+V does; false
+    // if the program did not finish within `timeout`. Texts over about 1 MB
+    // must come this way: Wine fails to carry a WM_SETTEXT that large from
+    // another process, and leaves the edit empty.
+    bool paste(HWND edit, std::wstring_view text, std::chrono::milliseconds timeout = defaultTimeout) const;
     std::wstring text(HWND window) const;
 
     // The window with the keyboard focus in the program.

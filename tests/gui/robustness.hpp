@@ -1,0 +1,46 @@
+// What the robustness tests share: the designer's actions carried out as a
+// person does and waited for until the program takes input again, the
+// snippet they must give, and long French texts to feed them.
+#pragma once
+
+#include <windows.h>
+
+#include <chrono>
+#include <string>
+
+#include "driver.hpp"
+
+namespace quillora::gui {
+
+inline const wchar_t* const boxPreviewCaption = L"Aper\u00e7u de la boite";
+inline const wchar_t* const showCodeCaption = L"Aper\u00e7u du code";
+inline const wchar_t* const copyCodeCaption = L"Copier le code";
+
+// Presses "Aperçu de la boite"; the box it shows, or null if none came.
+HWND openBoxPreview(const Program& program, std::chrono::milliseconds timeout = defaultTimeout);
+// Answers a box of the program with OK and waits until it is gone and the
+// designer takes input again.
+bool closeBox(const Program& program, HWND box, std::chrono::milliseconds timeout = defaultTimeout);
+
+// Presses "Aperçu du code" and waits until the code window is shown.
+bool openCodeWindow(const Program& program, std::chrono::milliseconds timeout = defaultTimeout);
+// Presses "Fermer" and waits until the code window is hidden and the designer
+// takes input again.
+bool closeCodeWindow(const Program& program, std::chrono::milliseconds timeout = defaultTimeout);
+
+// Presses "Copier le code" and waits until the clipboard changed and the
+// program answers again. The clipboard's sequence number tells the change, so
+// the wait does not hold the clipboard open against the program.
+bool copyCode(const Program& program, std::chrono::milliseconds timeout = defaultTimeout);
+
+// The clipboard text the program must give for these texts and the starting
+// choices: the core's snippet.
+std::wstring snippetText(const std::wstring& title, const std::wstring& message);
+
+// French prose as people write it in messages: apostrophes, accents, the
+// euro sign, « quotes », lines ended by CR LF and now and then a blank line;
+// whole sentences up to at least `utf8Bytes` bytes in UTF-8, the same on
+// every run.
+std::wstring frenchText(std::size_t utf8Bytes);
+
+}  // namespace quillora::gui
