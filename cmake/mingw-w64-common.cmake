@@ -1,11 +1,17 @@
 # Cross build for Windows with MinGW-w64; the including toolchain file sets
-# QUILLORA_MINGW_ARCH. The -posix compilers carry std::thread and std::mutex,
-# which GoogleTest needs.
+# QUILLORA_MINGW_ARCH.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR ${QUILLORA_MINGW_ARCH})
 
-set(CMAKE_C_COMPILER ${QUILLORA_MINGW_ARCH}-w64-mingw32-gcc-posix)
-set(CMAKE_CXX_COMPILER ${QUILLORA_MINGW_ARCH}-w64-mingw32-g++-posix)
+# The thread model: posix by default; win32 (QUILLORA_MINGW_THREADS=win32) for
+# the release form, which uses no std::thread and so needs no thread library.
+if(NOT QUILLORA_MINGW_THREADS)
+    set(QUILLORA_MINGW_THREADS posix)
+endif()
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES QUILLORA_MINGW_THREADS)
+
+set(CMAKE_C_COMPILER ${QUILLORA_MINGW_ARCH}-w64-mingw32-gcc-${QUILLORA_MINGW_THREADS})
+set(CMAKE_CXX_COMPILER ${QUILLORA_MINGW_ARCH}-w64-mingw32-g++-${QUILLORA_MINGW_THREADS})
 set(CMAKE_RC_COMPILER ${QUILLORA_MINGW_ARCH}-w64-mingw32-windres)
 
 set(CMAKE_FIND_ROOT_PATH /usr/${QUILLORA_MINGW_ARCH}-w64-mingw32)

@@ -4,9 +4,11 @@
 //       One .ico holding, for every SIZE given, a 32-bit entry made from FILE
 //       and a 24-bit one made from FLAT (the same drawing without its soft
 //       shadows, which a 1-bit mask cannot show), or from FILE if FLAT is not given.
-//       Sizes under 48 are DIBs; from 48 on the entries are RGBA PNG images
-//       (for 24 bits: the 24-bit colours, and clear or opaque as the mask says),
-//       which Windows reads from Vista on and which take a tenth of a DIB's room.
+//       The 24-bit entries and the 32-bit ones under 48 px are DIBs; from 48 px
+//       on the 32-bit entries are RGBA PNG images, which Windows reads from
+//       Vista on and which take a tenth of a DIB's room. (A 24-bit image in a
+//       PNG would need its transparency as alpha or a key colour: the first
+//       makes it 32 bits, and Wine's icon loader ignores the second.)
 //   pack_images bmp OUT.bmp WIDTH HEIGHT FILE.rgba
 //       A 24-bit bottom-up BMP, the picture laid over the dialog face grey.
 //   pack_images inspect-ico FILE.ico
@@ -51,7 +53,7 @@ constexpr int kBmpMinAlpha = 8;
 // opaque, so edges stay smooth on light backgrounds without a dark fringe.
 constexpr int kIconMaskMinAlpha = 96;
 
-// Icon entries of this size and larger are stored as PNG.
+// 32-bit icon entries of this size and larger are stored as PNG.
 constexpr int kPngFromSize = 48;
 
 struct Picture {
@@ -605,24 +607,6 @@ std::vector<std::uint8_t> make_icon_png_32(const Picture& picture) {
     return make_png(pixels, picture.width, picture.height);
 }
 
-// A 24-bit entry as PNG: the DIB entry's colours, fully opaque where its mask
-// keeps a pixel and fully clear elsewhere, as RGBA. (RGB with a tRNS key colour
-// would say the same, but Wine's icon loader ignores tRNS and swaps red and
-// blue in RGB images.)
-std::vector<std::uint8_t> make_icon_png_24(const Picture& picture) {
-    std::vector<std::uint8_t> pixels;
-    for (std::size_t i = 0; i < picture.rgba.size(); i += 4) {
-        const std::uint8_t* pixel = &picture.rgba[i];
-        if (pixel[3] < kIconMaskMinAlpha) {
-            pixels.insert(pixels.end(), {0, 0, 0, 0});
-            continue;
-        }
-        const Rgb colour = over(pixel, kFaceGrey);
-        pixels.insert(pixels.end(), {colour.r, colour.g, colour.b, 255});
-    }
-    return make_png(pixels, picture.width, picture.height);
-}
-
 // One icon size: the picture of its 32-bit entry and that of its 24-bit entry.
 struct IconSize {
     Picture with_alpha;
@@ -640,7 +624,7 @@ std::vector<std::uint8_t> make_ico(const std::vector<IconSize>& sizes) {
         const bool png = size.with_alpha.width >= kPngFromSize;
         entries.push_back({size.with_alpha.width, 32,
                            png ? make_icon_png_32(size.with_alpha) : make_icon_image_32(size.with_alpha)});
-        entries.push_back({size.flat.width, 24, png ? make_icon_png_24(size.flat) : make_icon_image_24(size.flat)});
+        entries.push_back({size.flat.width, 24, make_icon_image_24(size.flat)});
     }
 
     std::vector<std::uint8_t> out;
@@ -722,7 +706,7 @@ int inspect_ico(const std::string& path) {
         const std::uint32_t offset = get32(bytes, entry + 12);
 
         std::string facts;
-        const bool png = width >= kPngFromSize;
+        const bool png = width >= kPngFromSize && bits == 32;
         const bool image_ok = png ? png_entry_ok(bytes, offset, size, width, facts)
                                   : dib_entry_ok(bytes, offset, size, width, bits, facts);
         const bool entry_ok = image_ok && width == height && planes == 1 && (bits == 24 || bits == 32) &&

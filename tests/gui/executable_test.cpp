@@ -41,6 +41,22 @@ struct IconGroupEntry {
 };
 #pragma pack(pop)
 
+// The colour depth an icon image really has: a DIB's bits per pixel, or a
+// PNG's (8-bit RGBA is 32 bits, 8-bit RGB 24).
+int storedBitsPerPixel(std::string_view image) {
+    constexpr std::string_view pngSignature = "\x89PNG\r\n\x1a\n";
+    if (image.starts_with(pngSignature)) {
+        if (image.size() < 26) return 0;
+        const int depth = static_cast<unsigned char>(image[24]), colourType = static_cast<unsigned char>(image[25]);
+        const int channels = colourType == 6 ? 4 : colourType == 2 ? 3 : 0;
+        return depth * channels;
+    }
+    BITMAPINFOHEADER header{};
+    if (image.size() < sizeof header) return 0;
+    std::memcpy(&header, image.data(), sizeof header);
+    return header.biBitCount;
+}
+
 TEST(Executable, IconHoldsTenImagesInTwoColourDepths) {
     ProgramImage image;
     const std::string_view group = image.resource(RT_GROUP_ICON, L"MAINICON");
@@ -59,6 +75,7 @@ TEST(Executable, IconHoldsTenImagesInTwoColourDepths) {
         images.insert({size, entry.bitCount});
         const std::string_view pixels = image.resource(RT_ICON, MAKEINTRESOURCEW(entry.id));
         EXPECT_EQ(pixels.size(), entry.bytes);
+        EXPECT_EQ(storedBitsPerPixel(pixels), entry.bitCount) << size << " px: the image holds what the icon says";
         EXPECT_NE(CreateIconFromResourceEx(reinterpret_cast<PBYTE>(const_cast<char*>(pixels.data())),
                                            static_cast<DWORD>(pixels.size()), TRUE, 0x00030000, size, size, 0),
                   nullptr);
