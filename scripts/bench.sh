@@ -20,8 +20,6 @@ build/bench/bin/quillora_core_bench --benchmark_repetitions=9 --benchmark_report
 echo "==> Windows: building both programs in their release form, and the benchmarks of the 64-bit one"
 for preset in release-mingw32 release-mingw64 bench-windows; do
     cmake --preset "$preset" >/dev/null
-    # The compiled resources do not follow the pictures they include: compile them again.
-    find "build/$preset" -name '*.rc.res' -delete
     cmake --build --preset "$preset"
 done
 

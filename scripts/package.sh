@@ -16,7 +16,7 @@ version=$(sed -n 's/^project(Quillora VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt
 for preset in release-mingw32 release-mingw64; do
     echo "==> Building the release form: $preset"
     cmake --preset "$preset" >/dev/null
-    # From scratch: the compiled resources do not follow the pictures they include.
+    # From scratch: what users get is built from nothing but the sources.
     cmake --build --preset "$preset" --clean-first
 done
 
