@@ -224,7 +224,14 @@ HWND Program::focus() const {
 }
 
 void Program::pressKey(WORD virtualKey) const {
-    const HWND root = GetAncestor(focus(), GA_ROOT);
+    // The key goes to the window a person would type into: the one with the
+    // focus, once no other window of the program is taking it (a modal window
+    // opening disables its owner before it takes the focus).
+    HWND root = nullptr;
+    waitFor([&] {
+        root = GetAncestor(focus(), GA_ROOT);
+        return root && isEnabled(root);
+    });
     if (root && GetForegroundWindow() != root) {
         SetForegroundWindow(root);
         waitFor([root] { return GetForegroundWindow() == root; });

@@ -92,7 +92,7 @@ TEST(Keyboard, InTheCodeWindowFermerHasTheFocusEnterClosesAndEscapeDoesNot) {
 
     // Later showings give the focus back to where it was at closing.
     program.clickLater(program.button(L"Aper\u00e7u du code"));
-    ASSERT_TRUE(waitFor([&] { return IsWindowVisible(program.codeWindow()) != FALSE; }));
+    ASSERT_TRUE(waitFor([&] { return program.focus() == program.closeButton(); }));
     ASSERT_TRUE(pressMovesFocusTo(program, VK_TAB, program.codeText()));
     PostMessageW(program.codeWindow(), WM_SYSCOMMAND, SC_CLOSE, 0);
     ASSERT_TRUE(waitFor([&] { return !IsWindowVisible(program.codeWindow()); }));
