@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "french_message.hpp"
+#include "french_text.hpp"
 #include "snippet.hpp"
 
 namespace {
@@ -32,7 +32,7 @@ constexpr std::array<MessageSize, 4> messageSizes{{
 
 DesignerChoices choicesWithMessage(std::size_t bytes) {
     return {quillora::IconKind::Question, quillora::ButtonSet::YesNoCancel, quillora::DefaultButton::Second,
-            "Confirmation de l'enregistrement", quillora::bench::frenchMessage(bytes)};
+            "Confirmation de l'enregistrement", quillora::testing::frenchText(bytes)};
 }
 
 void snippetAndText(benchmark::State& state, const DesignerChoices& choices) {

@@ -27,7 +27,7 @@
 #include <vector>
 
 #include "driver.hpp"
-#include "french_message.hpp"
+#include "french_text.hpp"
 #include "snippet.hpp"
 
 namespace quillora::bench {
@@ -208,7 +208,7 @@ double millisecondsToClipboardChange(Action action) {
 
 void benchmarkCopy(int runs) {
     DesignerChoices choices;  // the designer's starting choices, with the long message
-    choices.message = frenchMessage(copiedMessageBytes);
+    choices.message = testing::frenchText(copiedMessageBytes);
     const std::wstring message = gui::widen(choices.message);
     const std::wstring snippet = gui::widen(joinLines(buildSnippet(choices)));
 

@@ -3,30 +3,13 @@
 
 #include <tuple>
 
+#include "actions.hpp"
 #include "driver.hpp"
 #include "message_box.hpp"
-#include "snippet.hpp"
 
 namespace quillora::gui {
 namespace {
 
-const wchar_t* const copyCode = L"Copier le code";
-const wchar_t* const showCode = L"Aper\u00e7u du code";
-
-// What the clipboard must hold for these choices: the core's snippet.
-std::wstring expectedSnippet(ButtonSet set, std::uint32_t iconAndDefault, const std::wstring& title, const std::wstring& message) {
-    DesignerChoices choices;
-    choices.buttons = set;
-    for (const IconKindInfo& icon : iconKinds) {
-        if (icon.code == (iconAndDefault & 0xF0)) choices.icon = icon.value;
-    }
-    for (const DefaultButtonInfo& button : defaultButtons) {
-        if (button.code == (iconAndDefault & 0xF00)) choices.defaultButton = button.value;
-    }
-    choices.title = narrow(title);
-    choices.message = narrow(message);
-    return widen(joinLines(buildSnippet(choices)));
-}
 
 std::string ansi(const std::wstring& text) {
     const int size = WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
@@ -52,16 +35,17 @@ TEST(CopyCode, PutsTheSnippetOnTheClipboardAsUnicodeAndAnsiAndChangesNothingElse
     struct Case {
         const char* name;
         std::vector<const wchar_t*> clicks;
+        IconKind icon;
         ButtonSet set;
-        std::uint32_t iconAndDefault;
+        DefaultButton defaultButton;
         std::wstring title, message;
     };
     const Case cases[] = {
-        {"starting choices", {}, ButtonSet::Ok, 0, L"", L""},
-        {"question, yes no, second", {L"Question", L"Oui - Non", L"Deuxi\u00e8me bouton"}, ButtonSet::YesNo, 32 + 256,
-         L"Attention", L"Voulez-vous enregistrer l'image ?\r\nFichier : \u00e9t\u00e9.bmp"},
-        {"cancel try continue", {L"Erreur", L"Annuler - R\u00e9essayer - Continuer"}, ButtonSet::CancelTryContinue, 16,
-         L"Caf\u00e9", L"\u20ac \u4e2d\u6587 \U0001F600\r\n\r\n\tfin"},
+        {"starting choices", {}, IconKind::None, ButtonSet::Ok, DefaultButton::First, L"", L""},
+        {"question, yes no, second", {L"Question", L"Oui - Non", L"Deuxi\u00e8me bouton"}, IconKind::Question,
+         ButtonSet::YesNo, DefaultButton::Second, L"Attention", L"Voulez-vous enregistrer l'image ?\r\nFichier : \u00e9t\u00e9.bmp"},
+        {"cancel try continue", {L"Erreur", L"Annuler - R\u00e9essayer - Continuer"}, IconKind::Error,
+         ButtonSet::CancelTryContinue, DefaultButton::First, L"Caf\u00e9", L"\u20ac \u4e2d\u6587 \U0001F600\r\n\r\n\tfin"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -72,8 +56,8 @@ TEST(CopyCode, PutsTheSnippetOnTheClipboardAsUnicodeAndAnsiAndChangesNothingElse
         putOnClipboard(L"avant");
         const std::vector<ControlState> before = designerState(program);
 
-        program.clickLater(program.button(copyCode));
-        const std::wstring expected = expectedSnippet(c.set, c.iconAndDefault, c.title, c.message);
+        program.clickLater(program.button(copyCodeCaption));
+        const std::wstring expected = snippetText(c.title, c.message, c.icon, c.set, c.defaultButton);
         ASSERT_TRUE(waitFor([&] { return clipboardHolds(expected); })) << narrow(clipboardUnicodeText().value_or(L"<none>"));
         EXPECT_EQ(clipboardAnsiText(), ansi(expected));
         EXPECT_FALSE(IsWindowVisible(program.codeWindow()));
@@ -86,7 +70,7 @@ TEST(CopyCode, PutsTheSnippetOnTheClipboardAsUnicodeAndAnsiAndChangesNothingElse
 TEST(CopyCode, StartingChoicesGiveTenLinesWithNoBreakAfterTheLast) {
     Program program;
     putOnClipboard(L"avant");
-    program.clickLater(program.button(copyCode));
+    program.clickLater(program.button(copyCodeCaption));
     std::wstring text;
     ASSERT_TRUE(waitFor([&] { return (text = clipboardUnicodeText().value_or(L"")).ends_with(L"end;"); }));
     std::size_t breaks = 0;
@@ -101,9 +85,9 @@ TEST(ShowCode, CopiesFirstThenShowsTheCodeModallyAndClosesToTheDesigner) {
     program.setText(program.edit(0), L"Titre");
     program.setText(program.edit(1), L"Une ligne\r\nDeux lignes");
     putOnClipboard(L"avant");
-    const std::wstring expected = expectedSnippet(ButtonSet::YesNo, 0, L"Titre", L"Une ligne\r\nDeux lignes");
+    const std::wstring expected = snippetText(L"Titre", L"Une ligne\r\nDeux lignes", IconKind::None, ButtonSet::YesNo);
 
-    program.clickLater(program.button(showCode));
+    program.clickLater(program.button(showCodeCaption));
     ASSERT_TRUE(waitFor([&] { return IsWindowVisible(program.codeWindow()) != FALSE; }));
     EXPECT_EQ(clipboardUnicodeText(), expected) << "the clipboard holds the snippet when the window opens";
     EXPECT_EQ(windowText(program.codeWindow()), L"Quillora - Aper\u00e7u du code");
@@ -133,7 +117,7 @@ TEST(ShowCode, CopiesFirstThenShowsTheCodeModallyAndClosesToTheDesigner) {
     ASSERT_TRUE(waitFor([&] { return !IsWindowVisible(program.codeWindow()) && isEnabled(program.designer()); }));
     EXPECT_EQ(clipboardUnicodeText(), expected);
 
-    program.clickLater(program.button(showCode));
+    program.clickLater(program.button(showCodeCaption));
     ASSERT_TRUE(waitFor([&] { return IsWindowVisible(program.codeWindow()) != FALSE; }));
     EXPECT_EQ(program.text(program.codeText()), expected) << "two showings without change show the same text";
     PostMessageW(program.codeWindow(), WM_SYSCOMMAND, SC_CLOSE, 0);
@@ -143,7 +127,7 @@ TEST(ShowCode, CopiesFirstThenShowsTheCodeModallyAndClosesToTheDesigner) {
 
 TEST(ShowCode, OpensCentredThenWhereTheUserLeftIt) {
     Program program;
-    program.clickLater(program.button(showCode));
+    program.clickLater(program.button(showCodeCaption));
     ASSERT_TRUE(waitFor([&] { return IsWindowVisible(program.codeWindow()) != FALSE; }));
     RECT window{}, work{};
     GetWindowRect(program.codeWindow(), &window);
@@ -154,7 +138,7 @@ TEST(ShowCode, OpensCentredThenWhereTheUserLeftIt) {
     SetWindowPos(program.codeWindow(), nullptr, 40, 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     program.clickLater(program.closeButton());
     ASSERT_TRUE(waitFor([&] { return !IsWindowVisible(program.codeWindow()); }));
-    program.clickLater(program.button(showCode));
+    program.clickLater(program.button(showCodeCaption));
     ASSERT_TRUE(waitFor([&] { return IsWindowVisible(program.codeWindow()) != FALSE; }));
     GetWindowRect(program.codeWindow(), &window);
     EXPECT_EQ(window.left, 40);
@@ -162,11 +146,11 @@ TEST(ShowCode, OpensCentredThenWhereTheUserLeftIt) {
 }
 
 TEST(Clipboard, WhenAnotherProgramHoldsItTheErrorBoxAppearsAndNothingIsLost) {
-    for (const wchar_t* action : {copyCode, showCode}) {
+    for (const wchar_t* action : {copyCodeCaption, showCodeCaption}) {
         SCOPED_TRACE(narrow(action));
         Program program;
         program.setText(program.edit(1), L"Message gard\u00e9");
-        const std::wstring expected = expectedSnippet(ButtonSet::Ok, 0, L"", L"Message gard\u00e9");
+        const std::wstring expected = snippetText(L"", L"Message gard\u00e9");
         putOnClipboard(L"avant");
 
         ASSERT_TRUE(OpenClipboard(nullptr));  // this test is the other program
@@ -187,23 +171,18 @@ TEST(Clipboard, WhenAnotherProgramHoldsItTheErrorBoxAppearsAndNothingIsLost) {
         closeMessageBox(box, IDOK);
         ASSERT_TRUE(waitFor([&] { return program.messageBox() == nullptr && isEnabled(program.designer()); }));
         EXPECT_FALSE(IsWindowVisible(program.codeWindow()));
-        program.clickLater(program.button(copyCode));
+        program.clickLater(program.button(copyCodeCaption));
         EXPECT_TRUE(waitFor([&] { return clipboardHolds(expected); })) << "the next copy works";
     }
 }
 
 TEST(Clipboard, ALongMessageOfManyLinesArrivesIntact) {
-    std::wstring message;
-    for (int line = 0; message.size() < 100'000; ++line) {
-        message += L"Ligne " + std::to_wstring(line) + L" : l'\u00e9t\u00e9 co\u00fbte 3 \u20ac\r\n";
-    }
-    message.resize(100'000);
+    const std::wstring message = frenchText(100'000);
     Program program;
     program.setText(program.edit(1), message);
     putOnClipboard(L"avant");
-    program.clickLater(program.button(copyCode));
-    const std::wstring expected = expectedSnippet(ButtonSet::Ok, 0, L"", message);
-    EXPECT_TRUE(waitFor([&] { return clipboardHolds(expected); }));
+    ASSERT_TRUE(copyCode(program));
+    EXPECT_TRUE(clipboardHolds(snippetText(L"", message)));
 }
 
 }  // namespace

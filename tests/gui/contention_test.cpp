@@ -9,7 +9,7 @@
 
 #include "driver.hpp"
 #include "message_box.hpp"
-#include "robustness.hpp"
+#include "actions.hpp"
 
 namespace quillora::gui {
 namespace {

@@ -1,6 +1,7 @@
 // The designer's choices through real clicks, and the real system box it shows.
 #include <gtest/gtest.h>
 
+#include "actions.hpp"
 #include "driver.hpp"
 #include "message_box.hpp"
 
@@ -105,11 +106,7 @@ TEST(BoxPreview, ShowsTheDesignedBoxOwnedByTheDesigner) {
 }
 
 TEST(BoxPreview, ALongMessageOfManyLinesArrivesIntact) {
-    std::wstring message;
-    for (int line = 0; message.size() < 100'000; ++line) {
-        message += L"Ligne " + std::to_wstring(line) + L" : l'\u00e9t\u00e9 \u20ac, du texte assez long pour envelopper.\r\n";
-    }
-    message.resize(100'000);
+    const std::wstring message = frenchText(100'000);
     Program program;
     program.setText(program.edit(1), message);
     ASSERT_EQ(program.text(program.edit(1)), message);

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "driver.hpp"
-#include "robustness.hpp"
+#include "actions.hpp"
 
 namespace quillora::gui {
 namespace {

@@ -1,10 +1,10 @@
-#include "french_message.hpp"
+#include "french_text.hpp"
 
 #include <array>
 #include <random>
 #include <string_view>
 
-namespace quillora::bench {
+namespace quillora::testing {
 
 namespace {
 
@@ -24,7 +24,7 @@ bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) 
 }  // namespace
 
 // The generator's raw output is the same on every platform, so the text is too.
-std::string frenchMessage(std::size_t bytes) {
+std::string frenchText(std::size_t bytes) {
     std::mt19937 random(20261216);
     std::string text;
     while (text.size() < bytes) {
@@ -40,4 +40,4 @@ std::string frenchMessage(std::size_t bytes) {
     return text;
 }
 
-}  // namespace quillora::bench
+}  // namespace quillora::testing

@@ -1,5 +1,5 @@
-// What the robustness tests share: the designer's actions carried out as a
-// person does and waited for until the program takes input again, the
+// What the tests of the program share: the designer's actions carried out as
+// a person does and waited for until the program takes input again, the
 // snippet they must give, and long French texts to feed them.
 #pragma once
 
@@ -8,6 +8,7 @@
 #include <chrono>
 #include <string>
 
+#include "choices.hpp"
 #include "driver.hpp"
 
 namespace quillora::gui {
@@ -33,14 +34,12 @@ bool closeCodeWindow(const Program& program, std::chrono::milliseconds timeout =
 // the wait does not hold the clipboard open against the program.
 bool copyCode(const Program& program, std::chrono::milliseconds timeout = defaultTimeout);
 
-// The clipboard text the program must give for these texts and the starting
-// choices: the core's snippet.
-std::wstring snippetText(const std::wstring& title, const std::wstring& message);
+// The clipboard text the program must give for these choices and texts: the
+// core's snippet.
+std::wstring snippetText(const std::wstring& title, const std::wstring& message, IconKind icon = IconKind::None,
+                         ButtonSet buttons = ButtonSet::Ok, DefaultButton defaultButton = DefaultButton::First);
 
-// French prose as people write it in messages: apostrophes, accents, the
-// euro sign, « quotes », lines ended by CR LF and now and then a blank line;
-// whole sentences up to at least `utf8Bytes` bytes in UTF-8, the same on
-// every run.
+// Long French text as people write it in messages (see french_text.hpp).
 std::wstring frenchText(std::size_t utf8Bytes);
 
 }  // namespace quillora::gui
