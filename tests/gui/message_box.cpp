@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "driver.hpp"
+#include "screen.hpp"
 
 namespace quillora::gui {
 
@@ -29,41 +30,12 @@ HWND iconControl(HWND box) {
     return nullptr;
 }
 
-// A 32-bit top-down bitmap with its pixels in reach.
-class Pixels {
-public:
-    Pixels(int width, int height) : width_(width), height_(height) {
-        BITMAPINFO info{};
-        info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-        bitmap_ = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits_), nullptr, 0);
-        dc_ = CreateCompatibleDC(nullptr);
-        previous_ = SelectObject(dc_, bitmap_);
-    }
-    Pixels(const Pixels&) = delete;
-    Pixels& operator=(const Pixels&) = delete;
-    ~Pixels() {
-        SelectObject(dc_, previous_);
-        DeleteDC(dc_);
-        DeleteObject(bitmap_);
-    }
-    HDC dc() const { return dc_; }
-    DWORD at(int x, int y) const { return bits_[y * width_ + x] & 0xFFFFFF; }
-    std::size_t count() const { return static_cast<std::size_t>(width_) * height_; }
-    const DWORD* data() const { return bits_; }
-
-private:
-    int width_, height_;
-    HBITMAP bitmap_ = nullptr;
-    DWORD* bits_ = nullptr;
-    HDC dc_ = nullptr;
-    HGDIOBJ previous_ = nullptr;
-};
-
 long difference(const Pixels& a, const Pixels& b) {
+    const std::vector<DWORD> first = a.values(), second = b.values();
     long total = 0;
-    for (std::size_t i = 0; i < a.count(); ++i) {
+    for (std::size_t i = 0; i < first.size(); ++i) {
         for (int shift : {0, 8, 16}) {
-            total += std::abs(static_cast<int>((a.data()[i] >> shift) & 0xFF) - static_cast<int>((b.data()[i] >> shift) & 0xFF));
+            total += std::abs(static_cast<int>((first[i] >> shift) & 0xFF) - static_cast<int>((second[i] >> shift) & 0xFF));
         }
     }
     return total;
@@ -122,9 +94,7 @@ BoxIcon messageBoxIcon(HWND box) {
     // The box may not be painted yet when it first appears.
     waitFor([&] {
         Pixels shown(size, size);
-        HDC screen = GetDC(nullptr);
-        BitBlt(shown.dc(), 0, 0, size, size, screen, rect.left, rect.top, SRCCOPY);
-        ReleaseDC(nullptr, screen);
+        shown.takeFromScreen({rect.left, rect.top});
         seen = recognise(shown, size, size);
         return seen != BoxIcon::Unknown;
     }, 5s);

@@ -13,6 +13,7 @@
 
 #include "driver.hpp"
 #include "message_box.hpp"
+#include "screen.hpp"
 
 namespace quillora::gui {
 namespace {
@@ -29,27 +30,17 @@ std::vector<DWORD> capture(HWND window, SIZE& size) {
     RECT rect{};
     GetWindowRect(window, &rect);
     size = {rect.right - rect.left, rect.bottom - rect.top};
-    std::vector<DWORD> previous, pixels(static_cast<std::size_t>(size.cx) * size.cy);
+    Pixels pixels(size.cx, size.cy);
+    std::vector<DWORD> previous, taken;
     waitFor([&] {
-        HDC screen = GetDC(nullptr);
-        HDC memory = CreateCompatibleDC(screen);
-        BITMAPINFO info{};
-        info.bmiHeader = {sizeof(BITMAPINFOHEADER), size.cx, -size.cy, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-        void* bits = nullptr;
-        HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        HGDIOBJ old = SelectObject(memory, bitmap);
-        BitBlt(memory, 0, 0, size.cx, size.cy, screen, rect.left, rect.top, SRCCOPY);
-        std::memcpy(pixels.data(), bits, pixels.size() * sizeof(DWORD));
-        SelectObject(memory, old);
-        DeleteObject(bitmap);
-        DeleteDC(memory);
-        ReleaseDC(nullptr, screen);
-        const bool settled = pixels == previous;
-        previous = pixels;
+        pixels.takeFromScreen({rect.left, rect.top});
+        taken = pixels.values();
+        const bool settled = taken == previous;
+        previous = taken;
         std::this_thread::sleep_for(150ms);
         return settled;
     });
-    return pixels;
+    return taken;
 }
 
 void writePng(const std::wstring& path, HWND window) {
