@@ -17,15 +17,15 @@ using ui::ControlKind;
 using ui::Form;
 
 // Radio buttons take their names and captions from the tables of choices.
-constexpr ui::ControlSpec iconRadio(IconKind kind, ui::Bounds bounds, int tab, unsigned options = 0) {
+constexpr ui::ControlLayout iconRadio(IconKind kind, ui::Bounds bounds, int tab, unsigned options = 0) {
     return {info(kind).radioName, ControlKind::RadioButton, "GBtypemessage", bounds, info(kind).caption, tab, options};
 }
 
-constexpr ui::ControlSpec setRadio(ButtonSet set, ui::Bounds bounds, int tab, ui::ClickHandler onClick, unsigned options = 0) {
+constexpr ui::ControlLayout setRadio(ButtonSet set, ui::Bounds bounds, int tab, ui::ClickHandler onClick, unsigned options = 0) {
     return {info(set).radioName, ControlKind::RadioButton, "GBbutton", bounds, info(set).caption, tab, options, onClick};
 }
 
-constexpr ui::ControlSpec defaultRadio(DefaultButton button, ui::Bounds bounds, int tab, unsigned options) {
+constexpr ui::ControlLayout defaultRadio(DefaultButton button, ui::Bounds bounds, int tab, unsigned options) {
     return {info(button).radioName, ControlKind::RadioButton, "GBdefaut", bounds, info(button).caption, tab, options};
 }
 
@@ -36,7 +36,7 @@ constexpr ui::StatusPanel statusPanels[] = {
 
 constexpr unsigned boldLabel = ui::BoldFont | ui::CenteredText;
 
-const ui::ControlSpec controls[] = {
+const ui::ControlLayout controls[] = {
     // name, kind, parent, {left, top, width, height}, text, tab order, options, handler, picture
     {"GBtypemessage", ControlKind::GroupBox, "", {4, 0, 145, 209}, "Type de message", 0},
     {"Image1", ControlKind::Picture, "GBtypemessage", {4, 16, 41, 149}, "", ui::noTabStop, ui::TransparentCorner, nullptr,
@@ -81,7 +81,7 @@ const ui::ControlSpec controls[] = {
     {"StatusBar1", ControlKind::StatusBar, "", {0, 410, 500, 19}, "", ui::noTabStop, 0, nullptr, nullptr, statusPanels},
 };
 
-const ui::FormSpec form{L"TPrincipal", "Quillora - Varnholt", 500, 429, ui::BorderStyle::Single, L"MAINICON", controls};
+const ui::FormLayout form{L"TPrincipal", "Quillora - Varnholt", 500, 429, ui::BorderStyle::Single, L"MAINICON", controls};
 
 // The block writers, indexed by Response.
 using ResponseMethod = void (TPrincipal::*)();

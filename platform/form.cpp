@@ -54,13 +54,13 @@ LRESULT CALLBACK memoProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     return result;
 }
 
-std::vector<const ControlSpec*> childrenInTabOrder(std::span<const ControlSpec> controls, std::string_view parent) {
-    std::vector<const ControlSpec*> children;
-    for (const ControlSpec& spec : controls) {
-        if (spec.parent == parent) children.push_back(&spec);
+std::vector<const ControlLayout*> childrenInTabOrder(std::span<const ControlLayout> controls, std::string_view parent) {
+    std::vector<const ControlLayout*> children;
+    for (const ControlLayout& entry : controls) {
+        if (entry.parent == parent) children.push_back(&entry);
     }
     // Controls that take no focus go last; the rest in their tab order.
-    std::stable_sort(children.begin(), children.end(), [](const ControlSpec* a, const ControlSpec* b) {
+    std::stable_sort(children.begin(), children.end(), [](const ControlLayout* a, const ControlLayout* b) {
         return static_cast<unsigned>(a->tabOrder) < static_cast<unsigned>(b->tabOrder);
     });
     return children;
@@ -68,7 +68,7 @@ std::vector<const ControlSpec*> childrenInTabOrder(std::span<const ControlSpec> 
 
 }  // namespace
 
-Form::Form(const FormSpec& spec) : spec_(spec) {}
+Form::Form(const FormLayout& layout) : layout_(layout) {}
 
 Form::~Form() {
     if (handle_) DestroyWindow(handle_);
@@ -78,16 +78,16 @@ void Form::Create(HWND owner) {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
-    if (!GetClassInfoExW(instance, spec_.className, &windowClass)) {
+    if (!GetClassInfoExW(instance, layout_.className, &windowClass)) {
         windowClass.lpfnWndProc = &Form::WindowProc;
         windowClass.hInstance = instance;
         windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
         windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        windowClass.lpszClassName = spec_.className;
+        windowClass.lpszClassName = layout_.className;
         if (!RegisterClassExW(&windowClass)) throw std::runtime_error("cannot register a window class");
     }
-    const std::wstring caption = widen(spec_.caption);
-    CreateWindowExW(windowExStyle(spec_.border), spec_.className, caption.c_str(), windowStyle(spec_.border), CW_USEDEFAULT,
+    const std::wstring caption = widen(layout_.caption);
+    CreateWindowExW(windowExStyle(layout_.border), layout_.className, caption.c_str(), windowStyle(layout_.border), CW_USEDEFAULT,
                     CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr, instance, this);
     if (!handle_) throw std::runtime_error("cannot create a window");
     // Controls are created where they stand at this DPI, in their font: each
@@ -99,41 +99,41 @@ void Form::Create(HWND owner) {
 }
 
 void Form::CreateControls(UINT dpi) {
-    for (const ControlSpec* spec : childrenInTabOrder(spec_.controls, {})) {
-        CreateControl(*spec, {0, 0, 0, 0}, dpi);
-        for (const ControlSpec* child : childrenInTabOrder(spec_.controls, spec->name)) CreateControl(*child, spec->bounds, dpi);
+    for (const ControlLayout* entry : childrenInTabOrder(layout_.controls, {})) {
+        CreateControl(*entry, {0, 0, 0, 0}, dpi);
+        for (const ControlLayout* child : childrenInTabOrder(layout_.controls, entry->name)) CreateControl(*child, entry->bounds, dpi);
     }
     if (placed_.size() != controls_.size()) throw std::logic_error("a form's fields and its layout differ");
 }
 
-void Form::CreateControl(const ControlSpec& spec, const Bounds& parentBounds, UINT dpi) {
-    Control& control = find(spec.name);
-    if (control.Kind() != spec.kind) throw std::logic_error("a field's kind differs from its layout");
-    const KindTraits traits = traitsOf(spec.kind);
+void Form::CreateControl(const ControlLayout& entry, const Bounds& parentBounds, UINT dpi) {
+    Control& control = find(entry.name);
+    if (control.Kind() != entry.kind) throw std::logic_error("a field's kind differs from its layout");
+    const KindTraits traits = traitsOf(entry.kind);
 
     // A radio button that follows another of the same parent continues its
     // group; every other control starts a new one.
-    const bool continuesGroup = spec.kind == ControlKind::RadioButton && !placed_.empty() &&
-                                placed_.back().spec->kind == ControlKind::RadioButton && placed_.back().spec->parent == spec.parent;
-    const bool tabStop = traits.takesFocus && spec.tabOrder != noTabStop &&
-                         (spec.kind != ControlKind::RadioButton || (spec.options & InitiallyChecked));
+    const bool continuesGroup = entry.kind == ControlKind::RadioButton && !placed_.empty() &&
+                                placed_.back().entry->kind == ControlKind::RadioButton && placed_.back().entry->parent == entry.parent;
+    const bool tabStop = traits.takesFocus && entry.tabOrder != noTabStop &&
+                         (entry.kind != ControlKind::RadioButton || (entry.options & InitiallyChecked));
     DWORD style = WS_CHILD | WS_VISIBLE | traits.style;
     if (!continuesGroup) style |= WS_GROUP;
     if (tabStop) style |= WS_TABSTOP;
-    if (spec.options & InitiallyDisabled) style |= WS_DISABLED;
-    if (spec.options & VerticalScrollBar) style |= WS_VSCROLL;
-    if (spec.options & CenteredText) style |= SS_CENTER;
+    if (entry.options & InitiallyDisabled) style |= WS_DISABLED;
+    if (entry.options & VerticalScrollBar) style |= WS_VSCROLL;
+    if (entry.options & CenteredText) style |= SS_CENTER;
 
     // A child shows only inside its group box: what would cover the frame is cut off.
-    const Bounds& b = spec.bounds;
-    const bool inParent = !spec.parent.empty();
+    const Bounds& b = entry.bounds;
+    const bool inParent = !entry.parent.empty();
     constexpr int frame = 2;
-    const Placed placed{&spec, &control,
+    const Placed placed{&entry, &control,
                         {parentBounds.left + b.left, parentBounds.top + b.top,
                          inParent ? std::min(b.width, parentBounds.width - frame - b.left) : b.width,
                          inParent ? std::min(b.height, parentBounds.height - frame - b.top) : b.height}};
 
-    const std::wstring text = widen(spec.text);
+    const std::wstring text = widen(entry.text);
     const int id = firstControlId + static_cast<int>(placed_.size());
     const RECT rect = scaledRect(placed.bounds, dpi);
     control.handle_ = CreateWindowExW(traits.exStyle, traits.windowClass, text.c_str(), style, rect.left, rect.top,
@@ -141,9 +141,9 @@ void Form::CreateControl(const ControlSpec& spec, const Bounds& parentBounds, UI
                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
     if (!control.handle_) throw std::runtime_error("cannot create a control");
 
-    switch (spec.kind) {
+    switch (entry.kind) {
     case ControlKind::RadioButton:
-        if (spec.options & InitiallyChecked) {
+        if (entry.options & InitiallyChecked) {
             SendMessageW(control.handle_, BM_SETCHECK, BST_CHECKED, 0);
             groupSelections_.push_back(&static_cast<RadioButton&>(control));
         }
@@ -155,7 +155,7 @@ void Form::CreateControl(const ControlSpec& spec, const Bounds& parentBounds, UI
         SendMessageW(control.handle_, EM_SETLIMITTEXT, 0, 0);  // no limit but the system's
         break;
     case ControlKind::Picture:
-        static_cast<Picture&>(control).Load(spec.image, (spec.options & TransparentCorner) != 0);
+        static_cast<Picture&>(control).Load(entry.image, (entry.options & TransparentCorner) != 0);
         break;
     default:
         break;
@@ -174,12 +174,12 @@ void Form::CreateFontsAndIcons(UINT dpi) {
     font_.reset(CreateFontIndirectW(&font));
     font.lfWeight = FW_BOLD;
     boldFont_.reset(CreateFontIndirectW(&font));
-    if (spec_.icon) {
+    if (layout_.icon) {
         // Icons drawn for the DPI rather than stretched from the system's size.
         const HINSTANCE instance = GetModuleHandleW(nullptr);
         const int big = scale(32, dpi), small = scale(16, dpi);
-        bigIcon_.reset(static_cast<HICON>(LoadImageW(instance, spec_.icon, IMAGE_ICON, big, big, 0)));
-        smallIcon_.reset(static_cast<HICON>(LoadImageW(instance, spec_.icon, IMAGE_ICON, small, small, 0)));
+        bigIcon_.reset(static_cast<HICON>(LoadImageW(instance, layout_.icon, IMAGE_ICON, big, big, 0)));
+        smallIcon_.reset(static_cast<HICON>(LoadImageW(instance, layout_.icon, IMAGE_ICON, small, small, 0)));
         SendMessageW(handle_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_.get()));
         SendMessageW(handle_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_.get()));
     }
@@ -192,16 +192,16 @@ RECT Form::scaledRect(const Bounds& b, UINT dpi) {
 
 void Form::FitToDpi(const Placed& placed, UINT dpi) {
     const HWND window = placed.control->Handle();
-    switch (placed.spec->kind) {
+    switch (placed.entry->kind) {
     case ControlKind::StatusBar: {
         // The bar keeps the system's status-bar font.
         std::vector<int> edges;
         int right = 0;
-        for (const StatusPanel& panel : placed.spec->panels) edges.push_back(right += scale(panel.width, dpi));
+        for (const StatusPanel& panel : placed.entry->panels) edges.push_back(right += scale(panel.width, dpi));
         if (!edges.empty()) edges.back() = -1;
         SendMessageW(window, SB_SETPARTS, edges.size(), reinterpret_cast<LPARAM>(edges.data()));
-        for (std::size_t i = 0; i < placed.spec->panels.size(); ++i) {
-            const std::wstring text = L"\t" + widen(placed.spec->panels[i].text);  // a leading tab centres it
+        for (std::size_t i = 0; i < placed.entry->panels.size(); ++i) {
+            const std::wstring text = L"\t" + widen(placed.entry->panels[i].text);  // a leading tab centres it
             SendMessageW(window, SB_SETTEXTW, i, reinterpret_cast<LPARAM>(text.c_str()));
         }
         break;
@@ -210,7 +210,7 @@ void Form::FitToDpi(const Placed& placed, UINT dpi) {
         static_cast<Picture*>(placed.control)->ScaleTo(dpi);
         break;
     default: {
-        const HFONT chosen = (placed.spec->options & BoldFont) ? boldFont_.get() : font_.get();
+        const HFONT chosen = (placed.entry->options & BoldFont) ? boldFont_.get() : font_.get();
         SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(chosen), FALSE);
     }
     }
@@ -229,7 +229,7 @@ void Form::LayOut(UINT dpi) {
 }
 
 void Form::SizeToClient(UINT dpi) {
-    const int clientWidth = scale(spec_.clientWidth, dpi), clientHeight = scale(spec_.clientHeight, dpi);
+    const int clientWidth = scale(layout_.clientWidth, dpi), clientHeight = scale(layout_.clientHeight, dpi);
     const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(handle_, GWL_STYLE));
     const DWORD exStyle = static_cast<DWORD>(GetWindowLongPtrW(handle_, GWL_EXSTYLE));
     const RECT frame = windowRectForClient(clientWidth, clientHeight, style, exStyle, dpi);
@@ -312,17 +312,17 @@ Control& Form::find(std::string_view name) const {
     throw std::logic_error("a form's layout names a control it has no field for");
 }
 
-const ControlSpec& Form::specOf(const Control& control) const {
+const ControlLayout& Form::layoutOf(const Control& control) const {
     for (const Placed& placed : placed_) {
-        if (placed.control == &control) return *placed.spec;
+        if (placed.control == &control) return *placed.entry;
     }
     throw std::logic_error("a control outside its form's layout");
 }
 
 bool Form::NoteSelection(const RadioButton& radio) {
-    const std::string_view group = specOf(radio).parent;
+    const std::string_view group = layoutOf(radio).parent;
     for (const RadioButton*& selected : groupSelections_) {
-        if (specOf(*selected).parent != group) continue;
+        if (layoutOf(*selected).parent != group) continue;
         if (selected == &radio) return false;
         selected = &radio;
         return true;
@@ -433,7 +433,7 @@ void Form::OnCommand(WPARAM wParam, LPARAM lParam) {
     default:
         return;
     }
-    if (const ClickHandler onClick = specOf(*control).onClick) (this->*onClick)(*control);
+    if (const ClickHandler onClick = layoutOf(*control).onClick) (this->*onClick)(*control);
 }
 
 }  // namespace quillora::ui

@@ -41,7 +41,7 @@ struct StatusPanel {
     std::string_view text;
 };
 
-struct ControlSpec {
+struct ControlLayout {
     std::string_view name;
     ControlKind kind;
     std::string_view parent;  // empty: the form itself
@@ -59,13 +59,13 @@ enum class BorderStyle {
     Dialog,  // fixed dialog frame, no minimize or maximize button
 };
 
-struct FormSpec {
+struct FormLayout {
     const wchar_t* className;
     std::string_view caption;
     int clientWidth, clientHeight;  // at 96 DPI
     BorderStyle border;
     const wchar_t* icon;  // resource name, or null
-    std::span<const ControlSpec> controls;
+    std::span<const ControlLayout> controls;
 };
 
 // The font of every form: 8 points, which is 11 pixels high at 96 DPI.
@@ -74,7 +74,7 @@ inline constexpr int formFontPoints = 8;
 
 class Form {
 public:
-    explicit Form(const FormSpec& spec);
+    explicit Form(const FormLayout& layout);
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
     virtual ~Form();
@@ -107,7 +107,7 @@ private:
     friend class RadioButton;
 
     struct Placed {
-        const ControlSpec* spec;
+        const ControlLayout* entry;
         Control* control;
         Bounds bounds;  // in the form's client area, at 96 DPI
     };
@@ -118,7 +118,7 @@ private:
     void Create(HWND owner);
     void CreateFontsAndIcons(UINT dpi);
     void CreateControls(UINT dpi);
-    void CreateControl(const ControlSpec& spec, const Bounds& parentBounds, UINT dpi);
+    void CreateControl(const ControlLayout& entry, const Bounds& parentBounds, UINT dpi);
     // Fonts, status-bar panels and pictures of a control at a DPI.
     void FitToDpi(const Placed& placed, UINT dpi);
     // Everything again at another DPI.
@@ -128,14 +128,14 @@ private:
     void CenterOnScreen();
     void RestoreFocus();
     Control& find(std::string_view name) const;
-    const ControlSpec& specOf(const Control& control) const;
+    const ControlLayout& layoutOf(const Control& control) const;
     Control* controlAt(HWND window) const;
 
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void OnCommand(WPARAM wParam, LPARAM lParam);
 
-    const FormSpec& spec_;
+    const FormLayout& layout_;
     HWND handle_ = nullptr;
     std::vector<Control*> controls_;  // the fields, as they registered
     std::vector<Placed> placed_;      // in creation (tab) order
