@@ -6,6 +6,13 @@
 
 namespace quillora::gui {
 
+void design(const Program& program, const std::vector<const wchar_t*>& clicks, const std::wstring& title,
+            const std::wstring& message) {
+    for (const wchar_t* caption : clicks) program.click(program.button(caption));
+    program.setText(program.edit(0), title);
+    program.setText(program.edit(1), message);
+}
+
 HWND openBoxPreview(const Program& program, std::chrono::milliseconds timeout) {
     program.clickLater(program.button(boxPreviewCaption));
     HWND box = nullptr;

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "choices.hpp"
 #include "driver.hpp"
@@ -16,6 +17,11 @@ namespace quillora::gui {
 inline const wchar_t* const boxPreviewCaption = L"Aper\u00e7u de la boite";
 inline const wchar_t* const showCodeCaption = L"Aper\u00e7u du code";
 inline const wchar_t* const copyCodeCaption = L"Copier le code";
+
+// Clicks the radio buttons of these captions in order, then types the title
+// and the message.
+void design(const Program& program, const std::vector<const wchar_t*>& clicks, const std::wstring& title,
+            const std::wstring& message);
 
 // Presses "Aperçu de la boite"; the box it shows, or null if none came.
 HWND openBoxPreview(const Program& program, std::chrono::milliseconds timeout = defaultTimeout);

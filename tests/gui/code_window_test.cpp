@@ -6,6 +6,7 @@
 #include "actions.hpp"
 #include "driver.hpp"
 #include "message_box.hpp"
+#include "placement.hpp"
 
 namespace quillora::gui {
 namespace {
@@ -50,9 +51,7 @@ TEST(CopyCode, PutsTheSnippetOnTheClipboardAsUnicodeAndAnsiAndChangesNothingElse
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Program program;
-        for (const wchar_t* caption : c.clicks) program.click(program.button(caption));
-        program.setText(program.edit(0), c.title);
-        program.setText(program.edit(1), c.message);
+        design(program, c.clicks, c.title, c.message);
         putOnClipboard(L"avant");
         const std::vector<ControlState> before = designerState(program);
 
@@ -95,15 +94,8 @@ TEST(ShowCode, CopiesFirstThenShowsTheCodeModallyAndClosesToTheDesigner) {
     EXPECT_EQ(client.cx, 588);
     EXPECT_EQ(client.cy, 324);
     EXPECT_EQ(GetWindow(program.codeWindow(), GW_OWNER), program.designer());
-    const RECT text = rectInParent(program.codeText()), close = rectInParent(program.closeButton());
-    EXPECT_EQ(text.left, 4);
-    EXPECT_EQ(text.top, 4);
-    EXPECT_EQ(text.right, 585);
-    EXPECT_EQ(text.bottom, 293);
-    EXPECT_EQ(close.left, 504);
-    EXPECT_EQ(close.top, 296);
-    EXPECT_EQ(close.right, 579);
-    EXPECT_EQ(close.bottom, 321);
+    EXPECT_TRUE(standsAt(program.codeText(), {4, 4, 585, 293}));
+    EXPECT_TRUE(standsAt(program.closeButton(), {504, 296, 579, 321}));
     EXPECT_FALSE(windowStyle(program.codeText()) & (WS_VSCROLL | WS_HSCROLL)) << "no scroll bars";
     EXPECT_FALSE(windowStyle(program.codeText()) & ES_AUTOHSCROLL) << "long lines wrap";
     EXPECT_FALSE(windowStyle(program.codeWindow()) & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME));

@@ -85,9 +85,7 @@ TEST(BoxPreview, ShowsTheDesignedBoxOwnedByTheDesigner) {
     for (const BoxCase& c : cases) {
         SCOPED_TRACE(c.name);
         Program program;
-        for (const wchar_t* caption : c.clicks) program.click(program.button(caption));
-        program.setText(program.edit(0), c.title);
-        program.setText(program.edit(1), c.message);
+        design(program, c.clicks, c.title, c.message);
         program.clickLater(program.button(L"Aper\u00e7u de la boite"));
 
         const HWND box = program.waitForMessageBox();

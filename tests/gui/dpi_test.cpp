@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "driver.hpp"
+#include "placement.hpp"
 #include "remote.hpp"
 
 namespace quillora::gui {
@@ -45,12 +46,7 @@ void expectScaledBy150Percent(const Program& program) {
         {L"Deuxi\u00e8me bouton", {528, 66, 698, 92}},
     };
     for (const auto& [caption, expected] : controls) {
-        SCOPED_TRACE(narrow(caption));
-        const RECT rect = rectInParent(program.button(caption));
-        EXPECT_EQ(rect.left, expected.left);
-        EXPECT_EQ(rect.top, expected.top);
-        EXPECT_EQ(rect.right, expected.right);
-        EXPECT_EQ(rect.bottom, expected.bottom);
+        EXPECT_TRUE(standsAt(program.button(caption), expected)) << narrow(caption);
     }
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "driver.hpp"
+#include "placement.hpp"
 #include "remote.hpp"
 
 #include <commctrl.h>
@@ -86,39 +87,21 @@ TEST(Startup, ControlsStandAtTheirPositionsWithTheirCaptions) {
         SCOPED_TRACE(narrow(expected.caption));
         const HWND control = program.control(expected.windowClass, expected.caption);
         ASSERT_NE(control, nullptr);
-        const RECT rect = rectInParent(control);
-        EXPECT_EQ(rect.left, expected.rect.left);
-        EXPECT_EQ(rect.top, expected.rect.top);
-        EXPECT_EQ(rect.right, expected.rect.right);
-        EXPECT_EQ(rect.bottom, expected.rect.bottom);
+        EXPECT_TRUE(standsAt(control, expected.rect));
     }
 
     // The two pictures: the message icons inside their group box, then the logo.
-    std::vector<RECT> pictures;
+    std::vector<HWND> pictures;
     for (HWND picture : childrenOfClass(program.designer(), L"Static")) {
-        if ((windowStyle(picture) & SS_TYPEMASK) == SS_OWNERDRAW) pictures.push_back(rectInParent(picture));
+        if ((windowStyle(picture) & SS_TYPEMASK) == SS_OWNERDRAW) pictures.push_back(picture);
     }
     ASSERT_EQ(pictures.size(), 2u);
-    EXPECT_EQ(pictures[0].left, 8);
-    EXPECT_EQ(pictures[0].top, 16);
-    EXPECT_EQ(pictures[0].right, 49);
-    EXPECT_EQ(pictures[0].bottom, 165);
-    EXPECT_EQ(pictures[1].left, 340);
-    EXPECT_EQ(pictures[1].top, 104);
-    EXPECT_EQ(pictures[1].right, 497);
-    EXPECT_EQ(pictures[1].bottom, 261);
+    EXPECT_TRUE(standsAt(pictures[0], {8, 16, 49, 165}));
+    EXPECT_TRUE(standsAt(pictures[1], {340, 104, 497, 261}));
 
-    const RECT title = rectInParent(program.edit(0));
-    EXPECT_EQ(title.left, 12);
-    EXPECT_EQ(title.top, 229);
-    EXPECT_EQ(title.right, 325);
-    EXPECT_EQ(title.bottom, 250);
+    EXPECT_TRUE(standsAt(program.edit(0), {12, 229, 325, 250}));
     const HWND message = program.edit(1);
-    const RECT messageRect = rectInParent(message);
-    EXPECT_EQ(messageRect.left, 12);
-    EXPECT_EQ(messageRect.top, 281);
-    EXPECT_EQ(messageRect.right, 325);
-    EXPECT_EQ(messageRect.bottom, 370);
+    EXPECT_TRUE(standsAt(message, {12, 281, 325, 370}));
     EXPECT_TRUE(windowStyle(message) & ES_MULTILINE);
     EXPECT_TRUE(windowStyle(message) & WS_VSCROLL);
     EXPECT_TRUE(windowStyle(message) & ES_WANTRETURN);
@@ -130,11 +113,7 @@ TEST(Startup, StatusBarHasTwoCentredPanels) {
     Program program;
     const HWND bar = FindWindowExW(program.designer(), nullptr, STATUSCLASSNAMEW, nullptr);
     ASSERT_NE(bar, nullptr);
-    const RECT rect = rectInParent(bar);
-    EXPECT_EQ(rect.left, 0);
-    EXPECT_EQ(rect.top, 410);
-    EXPECT_EQ(rect.right, 500);
-    EXPECT_EQ(rect.bottom, 429);
+    EXPECT_TRUE(standsAt(bar, {0, 410, 500, 429}));
     EXPECT_FALSE(windowStyle(bar) & SBARS_SIZEGRIP);
 
     const std::vector<int> edges = statusBarEdges(program, bar);
