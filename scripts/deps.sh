@@ -5,10 +5,10 @@
 declare -A QUILLORA_NEEDS=(
     [core]="cmake:cmake ninja:ninja-build g++:g++ /usr/include/gtest/gtest.h:libgtest-dev /usr/src/googletest/CMakeLists.txt:googletest fpc:fp-compiler"
     [windows]="x86_64-w64-mingw32-g++-posix:g++-mingw-w64-x86-64 i686-w64-mingw32-g++-posix:g++-mingw-w64-i686 wine:wine wine64:wine64 Xvfb:xvfb xvfb-run:xvfb xauth:xauth"
-    [screenshots]="import-im6.q16:imagemagick-6.q16"
     [bench]="/usr/include/benchmark/benchmark.h:libbenchmark-dev"
     [fuzz]="clang++:clang /usr/lib/llvm-14/lib/clang/14.0.6/lib/linux/libclang_rt.fuzzer-x86_64.a:libclang-rt-14-dev"
     [package]="zip:zip sha256sum:coreutils"
+    [art]="rsvg-convert:librsvg2-bin convert-im6.q16:imagemagick-6.q16 identify-im6.q16:imagemagick-6.q16 g++:g++ file:file"
 )
 
 require_packages() {

@@ -27,21 +27,8 @@ elif (($#)); then
 fi
 
 # --- tools ------------------------------------------------------------------
-install_missing_packages() {
-    local missing=() entry
-    for entry in rsvg-convert:librsvg2-bin convert-im6.q16:imagemagick-6.q16 \
-                 identify-im6.q16:imagemagick-6.q16 g++:g++ file:file; do
-        command -v "${entry%%:*}" >/dev/null && continue
-        [[ " ${missing[*]} " == *" ${entry#*:} "* ]] || missing+=("${entry#*:}")
-    done
-    ((${#missing[@]} == 0)) && return 0
-    echo "==> Installing missing Debian packages: ${missing[*]}"
-    local sudo=()
-    ((EUID == 0)) || sudo=(sudo)
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}" >/dev/null
-}
-install_missing_packages
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/deps.sh"
+require_packages art
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
