@@ -2,13 +2,10 @@
 # Measures the program's figures, one step each. The machine is noisy: every
 # figure is the median of repeated runs, measured beside its floor.
 set -euo pipefail
-QUILLORA_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-cd "$QUILLORA_ROOT"
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 # A Wine prefix and a virtual display of the benchmarks' own, so that their
 # clipboard never mixes with a test run's.
 export WINEPREFIX="$QUILLORA_ROOT/build/wineprefix-bench"
-source scripts/deps.sh
-source scripts/wine-env.sh
 
 require_packages core bench windows
 

@@ -2,9 +2,7 @@
 # Fuzzes the snippet for a long while: scripts/fuzz.sh [seconds], 600 by default.
 # Starts from the committed corpus and keeps what it finds in the build tree.
 set -euo pipefail
-QUILLORA_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-cd "$QUILLORA_ROOT"
-source scripts/deps.sh
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 seconds=${1:-600}
 if [[ ! $seconds =~ ^[1-9][0-9]*$ ]]; then

@@ -4,9 +4,7 @@
 # Quillora-64.exe, a read-me in French and in English, the screenshots, and
 # the SHA-256 sums of the two programs (SHA256SUMS, as sha256sum -c reads it).
 set -euo pipefail
-QUILLORA_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-cd "$QUILLORA_ROOT"
-source scripts/deps.sh
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 require_packages core windows package
 

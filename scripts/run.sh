@@ -2,10 +2,7 @@
 # Builds the program and starts it: under Wine here (the 64-bit build; the
 # 32-bit one, which ships, needs a kernel that runs 32-bit programs).
 set -euo pipefail
-QUILLORA_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-cd "$QUILLORA_ROOT"
-source scripts/deps.sh
-source scripts/wine-env.sh
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 require_packages core windows
 

@@ -3,10 +3,7 @@
 # designer window, the code window and a box preview into docs/screenshots
 # (or the folder given).
 set -euo pipefail
-QUILLORA_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-cd "$QUILLORA_ROOT"
-source scripts/deps.sh
-source scripts/wine-env.sh
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 require_packages core windows
 folder="$(realpath -m "${1:-docs/screenshots}")"

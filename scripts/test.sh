@@ -4,10 +4,7 @@
 # and for a few seconds, the Windows 32-bit build (compile and link), and the
 # Windows 64-bit build with its tests under Wine.
 set -euo pipefail
-QUILLORA_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-cd "$QUILLORA_ROOT"
-source scripts/deps.sh
-source scripts/wine-env.sh
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 require_packages core windows fuzz
 
