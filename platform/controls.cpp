@@ -18,17 +18,9 @@ std::wstring Control::WideText() const {
     return text;
 }
 
-void Control::SetWideText(const std::wstring& text) { SetWindowTextW(handle_, text.c_str()); }
-
 std::string Control::Text() const { return narrow(WideText()); }
 
-void Control::SetText(std::string_view utf8) { SetWideText(widen(utf8)); }
-
-bool Control::Enabled() const { return IsWindowEnabled(handle_) != FALSE; }
-
 void Control::SetEnabled(bool enabled) { EnableWindow(handle_, enabled ? TRUE : FALSE); }
-
-void Control::SetFocus() { ::SetFocus(handle_); }
 
 namespace {
 
@@ -94,12 +86,6 @@ void Memo::AddLine(std::string_view utf8) {
 }
 
 std::wstring Memo::WideText() const { return hasPending_ ? pending_ : Control::WideText(); }
-
-void Memo::SetWideText(const std::wstring& text) {
-    hasPending_ = false;
-    pending_.clear();
-    Control::SetWideText(text);
-}
 
 void Memo::Flush() {
     if (!hasPending_) return;

@@ -24,13 +24,9 @@ public:
     HWND Handle() const { return handle_; }
 
     std::string Text() const;  // UTF-8
-    void SetText(std::string_view utf8);
     virtual std::wstring WideText() const;
-    virtual void SetWideText(const std::wstring& text);
 
-    bool Enabled() const;
     void SetEnabled(bool enabled);
-    void SetFocus();
 
 protected:
     Control(Form& owner, std::string_view name, ControlKind kind);
@@ -80,7 +76,6 @@ public:
     // The first line set into an empty memo, or a new last line.
     void AddLine(std::string_view utf8);
     std::wstring WideText() const override;
-    void SetWideText(const std::wstring& text) override;
     // Puts the lines kept aside into the control.
     void Flush();
 

@@ -271,8 +271,6 @@ void Form::Show() {
 
 void Form::Hide() { ShowWindow(handle_, SW_HIDE); }
 
-bool Form::Visible() const { return IsWindowVisible(handle_) != FALSE; }
-
 void Form::Close() {
     if (modal_) {
         modalEnded_ = true;

@@ -87,7 +87,6 @@ public:
     void Close();
     // Shows the form over its owner, which takes no input until it closes.
     void ShowModal();
-    bool Visible() const;
 
     // Casts a handler of a derived form for the layout table.
     template <typename DerivedForm>
