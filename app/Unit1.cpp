@@ -1,6 +1,7 @@
 #include "Unit1.hpp"
 
 #include <array>
+#include <utility>
 
 #include "Unit2.hpp"
 #include "clipboard.hpp"
@@ -117,15 +118,27 @@ void TPrincipal::generateur(int mode) {
         MessageBoxW(Handle(), ui::widen(choices.message).c_str(), ui::widen(choices.title).c_str(), composeStyle(choices));
         return;
     }
-    ui::Memo& code = apercu->Memo1;
-    code.Clear();
-    for (const std::string& line : snippetOpening(choices)) code.AddLine(line);
+    apercu->Memo1.Clear();
+    snippet_.clear();
+    writeLines(snippetOpening(choices));
     for (Response response : info(choices.buttons).responses()) (this->*responseMethods[static_cast<std::size_t>(response)])();
-    code.AddLine(snippetClosing);
+    writeLines(std::array{std::string(snippetClosing)});
     publishSnippet();
 }
 
-void TPrincipal::publishSnippet() { ui::Clipboard::setText(Handle(), apercu->Memo1.WideText()); }
+template <typename Lines>
+void TPrincipal::writeLines(Lines&& lines) {
+    for (std::string& line : lines) {
+        apercu->Memo1.AddLine(line);
+        snippet_.push_back(std::move(line));
+    }
+}
+
+void TPrincipal::publishSnippet() {
+    // The clipboard gets the snippet's own text, not the code window's.
+    const std::wstring text = ui::widen(joinLines(std::exchange(snippet_, {})));
+    ui::Clipboard::setText(Handle(), text);
+}
 
 void TPrincipal::BtapercuClick(ui::Control&) { generateur(0); }
 
@@ -158,9 +171,7 @@ void TPrincipal::BtcodeClick(ui::Control&) {
     apercu->ShowModal();
 }
 
-void TPrincipal::appendResponseBlock(Response response) {
-    for (const std::string& line : responseBlock(response)) apercu->Memo1.AddLine(line);
-}
+void TPrincipal::appendResponseBlock(Response response) { writeLines(responseBlock(response)); }
 
 void TPrincipal::repannuler() { appendResponseBlock(Response::Cancel); }
 void TPrincipal::repok() { appendResponseBlock(Response::Ok); }

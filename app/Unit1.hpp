@@ -3,6 +3,9 @@
 // code, copy the code, quit.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "application.hpp"
 #include "choices.hpp"
 #include "controls.hpp"
@@ -87,7 +90,13 @@ private:
     DesignerChoices readChoices() const;
     void showDefaultButtons(const DefaultButtonState& state);
     void appendResponseBlock(Response response);
+    // Each line goes into the code window and into the snippet being written.
+    template <typename Lines>
+    void writeLines(Lines&& lines);
     void publishSnippet();
+
+    // The snippet being written, from its first line to the clipboard.
+    std::vector<std::string> snippet_;
 };
 
 extern TPrincipal* Principal;

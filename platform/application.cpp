@@ -18,14 +18,18 @@ constexpr const wchar_t* applicationWindowClass = L"TApplication";
 }  // namespace
 
 Application::~Application() {
+    // The windows go first, the owned ones before their owner, while every
+    // form's controls still exist; then the forms.
+    for (auto form = forms_.rbegin(); form != forms_.rend(); ++form) (*form)->Destroy();
     forms_.clear();
     if (window_) DestroyWindow(window_);
-    CoUninitialize();
+    if (comInitialized_) CoUninitialize();
 }
 
 void Application::Initialize() {
     // The pictures are decoded by the system's imaging component, a COM service.
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+    // Uninitialised at the end only if this call did initialise it.
+    comInitialized_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE));
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;

@@ -34,8 +34,13 @@ public:
     template <typename FormType>
     void CreateForm(FormType*& reference) {
         auto form = std::make_unique<FormType>();
+        try {
+            form->Create(mainForm_ ? mainForm_->Handle() : nullptr);
+        } catch (...) {
+            form->Destroy();
+            throw;
+        }
         reference = form.get();
-        form->Create(mainForm_ ? mainForm_->Handle() : nullptr);
         if (!mainForm_) mainForm_ = form.get();
         forms_.push_back(std::move(form));
     }
@@ -56,6 +61,7 @@ private:
 
     std::string title_;
     HWND window_ = nullptr;
+    bool comInitialized_ = false;
     Form* mainForm_ = nullptr;
     std::vector<std::unique_ptr<Form>> forms_;
 };

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "application.hpp"
 #include "form.hpp"
 #include "text.hpp"
 
@@ -65,6 +66,43 @@ void RadioButton::Check() {
     Owner().NoteSelection(*this);
 }
 
+Memo::~Memo() {
+    if (subclassed_) RemoveWindowSubclass(Handle(), &SubclassProc, 0);
+}
+
+void Memo::Subclass() { subclassed_ = SetWindowSubclass(Handle(), &SubclassProc, 0, reinterpret_cast<DWORD_PTR>(this)) != FALSE; }
+
+// Brings the text up to date before the control handles anything. Tab and
+// Escape are left to the dialog keys: Tab moves the focus on while Enter
+// still starts a new line, and Escape must never reach the control, which in
+// a dialog closes its parent window on Escape, and the typed text with it.
+LRESULT CALLBACK Memo::SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR self) {
+    try {
+        auto& memo = *reinterpret_cast<Memo*>(self);
+        switch (message) {
+        case WM_NCDESTROY:
+            RemoveWindowSubclass(window, &SubclassProc, id);
+            memo.subclassed_ = false;
+            return DefSubclassProc(window, message, wParam, lParam);
+        case WM_KEYDOWN:
+        case WM_CHAR:
+            if (wParam == VK_ESCAPE) return 0;
+            break;
+        default:
+            break;
+        }
+        memo.Flush();
+        LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+        if (message == WM_GETDLGCODE && (wParam == VK_TAB || wParam == VK_ESCAPE)) {
+            result &= ~static_cast<LRESULT>(DLGC_WANTALLKEYS | DLGC_WANTTAB);
+        }
+        return result;
+    } catch (...) {
+        application.HandleException();
+        return 0;
+    }
+}
+
 std::wstring& Memo::Pending() {
     if (!hasPending_) {
         pending_ = Control::WideText();
@@ -74,7 +112,9 @@ std::wstring& Memo::Pending() {
 }
 
 void Memo::Clear() {
-    Pending().clear();
+    // Nothing of the old text is kept, so none of it is read back.
+    pending_.clear();
+    hasPending_ = true;
     if (IsWindowVisible(Handle())) Flush();
 }
 

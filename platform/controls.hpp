@@ -69,9 +69,15 @@ public:
 // A multi-line text area. Lines added while it is hidden are kept aside and
 // reach the control when it is shown or asked anything: laying out a long
 // text takes the system a while, and a text nobody sees need not wait for it.
+// Its window is subclassed from its creation until whichever goes first, the
+// window or this object.
 class Memo : public Control {
 public:
     Memo(Form& owner, std::string_view name) : Control(owner, name, ControlKind::Memo) {}
+    Memo(const Memo&) = delete;
+    Memo& operator=(const Memo&) = delete;
+    ~Memo();
+
     void Clear();
     // The first line set into an empty memo, or a new last line.
     void AddLine(std::string_view utf8);
@@ -80,8 +86,14 @@ public:
     void Flush();
 
 private:
+    friend class Form;
+    // Called by the form once the window exists.
+    void Subclass();
+    static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                         DWORD_PTR self);
     std::wstring& Pending();
 
+    bool subclassed_ = false;
     bool hasPending_ = false;
     std::wstring pending_;
 };

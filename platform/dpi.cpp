@@ -13,6 +13,7 @@ Function user32Function(const char* name) {
 
 using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
 using AdjustWindowRectExForDpiFunction = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
+using SystemParametersInfoForDpiFunction = BOOL(WINAPI*)(UINT, UINT, PVOID, UINT, UINT);
 
 UINT systemDpi() {
     HDC screen = GetDC(nullptr);
@@ -32,6 +33,17 @@ UINT windowDpi(HWND window) {
 }
 
 int scale(int designPixels, UINT dpi) { return MulDiv(designPixels, static_cast<int>(dpi), static_cast<int>(designDpi)); }
+
+LOGFONTW statusBarFont(UINT dpi) {
+    static const auto parametersForDpi = user32Function<SystemParametersInfoForDpiFunction>("SystemParametersInfoForDpi");
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    if (parametersForDpi && parametersForDpi(SPI_GETNONCLIENTMETRICS, metrics.cbSize, &metrics, 0, dpi)) return metrics.lfStatusFont;
+    // Earlier systems give the font at the system's DPI only.
+    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, metrics.cbSize, &metrics, 0);
+    metrics.lfStatusFont.lfHeight = MulDiv(metrics.lfStatusFont.lfHeight, static_cast<int>(dpi), static_cast<int>(systemDpi()));
+    return metrics.lfStatusFont;
+}
 
 RECT windowRectForClient(int clientWidth, int clientHeight, DWORD style, DWORD exStyle, UINT dpi) {
     static const auto adjustForDpi = user32Function<AdjustWindowRectExForDpiFunction>("AdjustWindowRectExForDpi");

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "application.hpp"
 #include "dpi.hpp"
+#include "error.hpp"
 #include "picture.hpp"
 #include "text.hpp"
 
@@ -44,16 +46,6 @@ KindTraits traitsOf(ControlKind kind) {
     throw std::logic_error("unknown control kind");
 }
 
-// Brings a memo's text up to date before it handles anything, and leaves
-// Tab to the dialog keys so that it moves the focus on, while Enter still
-// starts a new line (multi-line edits want every key).
-LRESULT CALLBACK memoProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR memo) {
-    if (message != WM_NCDESTROY) reinterpret_cast<Memo*>(memo)->Flush();
-    LRESULT result = DefSubclassProc(window, message, wParam, lParam);
-    if (message == WM_GETDLGCODE && wParam == VK_TAB) result &= ~static_cast<LRESULT>(DLGC_WANTALLKEYS | DLGC_WANTTAB);
-    return result;
-}
-
 std::vector<const ControlLayout*> childrenInTabOrder(std::span<const ControlLayout> controls, std::string_view parent) {
     std::vector<const ControlLayout*> children;
     for (const ControlLayout& entry : controls) {
@@ -71,6 +63,16 @@ std::vector<const ControlLayout*> childrenInTabOrder(std::span<const ControlLayo
 Form::Form(const FormLayout& layout) : layout_(layout) {}
 
 Form::~Form() {
+    // Normally destroyed already, by its owner or by Destroy, while its
+    // controls were still there. If not, no message may reach what is left
+    // of this object as the window goes.
+    if (handle_) {
+        SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
+        DestroyWindow(std::exchange(handle_, nullptr));
+    }
+}
+
+void Form::Destroy() {
     if (handle_) DestroyWindow(handle_);
 }
 
@@ -93,7 +95,8 @@ void Form::Create(HWND owner) {
     // Controls are created where they stand at this DPI, in their font: each
     // window operation costs, so none is done twice.
     const UINT dpi = windowDpi(handle_);
-    CreateFontsAndIcons(dpi);
+    dpiResources_ = CreateDpiResources(dpi);
+    ApplyIcons();
     CreateControls(dpi);
     SizeToClient(dpi);
 }
@@ -149,7 +152,7 @@ void Form::CreateControl(const ControlLayout& entry, const Bounds& parentBounds,
         }
         break;
     case ControlKind::Memo:
-        SetWindowSubclass(control.handle_, &memoProc, 0, reinterpret_cast<DWORD_PTR>(&static_cast<Memo&>(control)));
+        static_cast<Memo&>(control).Subclass();
         [[fallthrough]];
     case ControlKind::Edit:
         SendMessageW(control.handle_, EM_SETLIMITTEXT, 0, 0);  // no limit but the system's
@@ -164,26 +167,34 @@ void Form::CreateControl(const ControlLayout& entry, const Bounds& parentBounds,
     FitToDpi(placed, dpi);
 }
 
-void Form::CreateFontsAndIcons(UINT dpi) {
+Form::DpiResources Form::CreateDpiResources(UINT dpi) const {
+    DpiResources resources;
     LOGFONTW font{};
     font.lfHeight = -MulDiv(formFontPoints, static_cast<int>(dpi), 72);
     font.lfWeight = FW_NORMAL;
     font.lfCharSet = DEFAULT_CHARSET;
     font.lfQuality = DEFAULT_QUALITY;
     lstrcpynW(font.lfFaceName, formFontName, LF_FACESIZE);
-    font_.reset(CreateFontIndirectW(&font));
+    resources.font.reset(CreateFontIndirectW(&font));
     font.lfWeight = FW_BOLD;
-    boldFont_.reset(CreateFontIndirectW(&font));
+    resources.boldFont.reset(CreateFontIndirectW(&font));
+    const LOGFONTW status = statusBarFont(dpi);
+    resources.statusFont.reset(CreateFontIndirectW(&status));
+    if (!resources.font || !resources.boldFont || !resources.statusFont) throw PlatformError("Impossible de créer les polices");
     if (layout_.icon) {
         // Icons drawn for the DPI rather than stretched from the system's size.
         const HINSTANCE instance = GetModuleHandleW(nullptr);
         const int big = scale(32, dpi), small = scale(16, dpi);
-        bigIcon_.reset(static_cast<HICON>(LoadImageW(instance, layout_.icon, IMAGE_ICON, big, big, 0)));
-        smallIcon_.reset(static_cast<HICON>(LoadImageW(instance, layout_.icon, IMAGE_ICON, small, small, 0)));
-        SendMessageW(handle_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_.get()));
-        SendMessageW(handle_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_.get()));
+        resources.bigIcon.reset(static_cast<HICON>(LoadImageW(instance, layout_.icon, IMAGE_ICON, big, big, 0)));
+        resources.smallIcon.reset(static_cast<HICON>(LoadImageW(instance, layout_.icon, IMAGE_ICON, small, small, 0)));
     }
+    return resources;
+}
 
+void Form::ApplyIcons() const {
+    if (!layout_.icon) return;
+    SendMessageW(handle_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(dpiResources_.bigIcon.get()));
+    SendMessageW(handle_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(dpiResources_.smallIcon.get()));
 }
 
 RECT Form::scaledRect(const Bounds& b, UINT dpi) {
@@ -194,7 +205,8 @@ void Form::FitToDpi(const Placed& placed, UINT dpi) {
     const HWND window = placed.control->Handle();
     switch (placed.entry->kind) {
     case ControlKind::StatusBar: {
-        // The bar keeps the system's status-bar font.
+        // The bar has the system's status-bar font, at the window's DPI.
+        SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(dpiResources_.statusFont.get()), FALSE);
         std::vector<int> edges;
         int right = 0;
         for (const StatusPanel& panel : placed.entry->panels) edges.push_back(right += scale(panel.width, dpi));
@@ -210,14 +222,16 @@ void Form::FitToDpi(const Placed& placed, UINT dpi) {
         static_cast<Picture*>(placed.control)->ScaleTo(dpi);
         break;
     default: {
-        const HFONT chosen = (placed.entry->options & BoldFont) ? boldFont_.get() : font_.get();
+        const HFONT chosen = (placed.entry->options & BoldFont) ? dpiResources_.boldFont.get() : dpiResources_.font.get();
         SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(chosen), FALSE);
     }
     }
 }
 
 void Form::LayOut(UINT dpi) {
-    CreateFontsAndIcons(dpi);
+    // The old fonts and icons are freed only once nothing uses them any more.
+    DpiResources previous = std::exchange(dpiResources_, CreateDpiResources(dpi));
+    ApplyIcons();
     for (const Placed& placed : placed_) {
         const RECT rect = scaledRect(placed.bounds, dpi);
         SetWindowPos(placed.control->Handle(), nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
@@ -246,9 +260,13 @@ void Form::SizeToClient(UINT dpi) {
 }
 
 void Form::CenterOnScreen() {
+    // An owned form opens on its owner's monitor, the main form on the
+    // primary one: its first position is the system's default, anywhere.
+    const HWND owner = GetWindow(handle_, GW_OWNER);
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromWindow(handle_, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    GetMonitorInfoW(owner ? MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST) : MonitorFromWindow(handle_, MONITOR_DEFAULTTOPRIMARY),
+                    &monitor);
     RECT window{};
     GetWindowRect(handle_, &window);
     const RECT& area = monitor.rcWork;
@@ -397,10 +415,11 @@ LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DESTROY:
         if (this == application.MainForm()) PostQuitMessage(0);
         break;
-    case WM_NCDESTROY:
-        SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
-        handle_ = nullptr;
-        break;
+    case WM_NCDESTROY: {
+        const HWND window = std::exchange(handle_, nullptr);
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
     default:
         break;
     }

@@ -80,6 +80,8 @@ public:
     virtual ~Form();
 
     HWND Handle() const { return handle_; }
+    // Destroys the window while the controls of the derived form still exist.
+    void Destroy();
     void Show();
     void Hide();
     // The main form's closing ends the program; a modal form's ends its
@@ -115,7 +117,16 @@ private:
     // Records `radio` as its group's checked button; false if it already was.
     bool NoteSelection(const RadioButton& radio);
     void Create(HWND owner);
-    void CreateFontsAndIcons(UINT dpi);
+    // What a form draws with at one DPI.
+    struct DpiResources {
+        GdiObject<HFONT> font;
+        GdiObject<HFONT> boldFont;
+        GdiObject<HFONT> statusFont;
+        OwnedIcon bigIcon;
+        OwnedIcon smallIcon;
+    };
+    DpiResources CreateDpiResources(UINT dpi) const;
+    void ApplyIcons() const;
     void CreateControls(UINT dpi);
     void CreateControl(const ControlLayout& entry, const Bounds& parentBounds, UINT dpi);
     // Fonts, status-bar panels and pictures of a control at a DPI.
@@ -139,10 +150,7 @@ private:
     std::vector<Control*> controls_;  // the fields, as they registered
     std::vector<Placed> placed_;      // in creation (tab) order
     std::vector<const RadioButton*> groupSelections_;  // the checked radio button of each group
-    GdiObject<HFONT> font_;
-    GdiObject<HFONT> boldFont_;
-    OwnedIcon bigIcon_;
-    OwnedIcon smallIcon_;
+    DpiResources dpiResources_;
     HWND savedFocus_ = nullptr;
     bool shownBefore_ = false;
     bool modal_ = false;

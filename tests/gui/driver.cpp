@@ -1,10 +1,17 @@
 #include "driver.hpp"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 
 namespace quillora::gui {
+
+std::chrono::milliseconds scaledTimeout(std::chrono::milliseconds bound) {
+    const char* scale = std::getenv("QUILLORA_TIMEOUT_SCALE");
+    const long factor = scale ? std::strtol(scale, nullptr, 10) : 1;
+    return bound * std::max(factor, 1L);
+}
 
 std::wstring windowText(HWND window) {
     const LRESULT length = SendMessageW(window, WM_GETTEXTLENGTH, 0, 0);
@@ -137,10 +144,10 @@ std::wstring programPath() {
     return path + L"Quillora.exe";
 }
 
-Program::Program() {
+Program::Program(const std::wstring& path) {
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
-    std::wstring commandLine = L"\"" + programPath() + L"\"";
+    std::wstring commandLine = L"\"" + path + L"\"";
     if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process_)) {
         throw std::runtime_error("cannot start the program");
     }
@@ -223,8 +230,8 @@ HWND Program::focus() const {
     return info.hwndFocus;
 }
 
-void Program::pressKey(WORD virtualKey) const {
-    // The key goes to the window a person would type into: the one with the
+void Program::pressKeys(std::initializer_list<WORD> chord) const {
+    // The keys go to the window a person would type into: the one with the
     // focus, once no other window of the program is taking it (a modal window
     // opening disables its owner before it takes the focus).
     HWND root = nullptr;
@@ -236,13 +243,15 @@ void Program::pressKey(WORD virtualKey) const {
         SetForegroundWindow(root);
         waitFor([root] { return GetForegroundWindow() == root; });
     }
-    INPUT keys[2] = {};
-    for (INPUT& key : keys) {
-        key.type = INPUT_KEYBOARD;
-        key.ki.wVk = virtualKey;
+    std::vector<INPUT> keys(2 * chord.size());
+    std::size_t i = 0;
+    for (WORD key : chord) keys[i++].ki.wVk = key;
+    for (auto key = std::rbegin(chord); key != std::rend(chord); ++key) {
+        keys[i].ki.wVk = *key;
+        keys[i++].ki.dwFlags = KEYEVENTF_KEYUP;
     }
-    keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
-    SendInput(2, keys, sizeof(INPUT));
+    for (INPUT& key : keys) key.type = INPUT_KEYBOARD;
+    SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT));
 }
 
 std::optional<DWORD> Program::waitForExit(std::chrono::milliseconds timeout) const {

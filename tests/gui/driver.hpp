@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <chrono>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,7 +17,13 @@ namespace quillora::gui {
 
 using namespace std::chrono_literals;
 
-inline constexpr std::chrono::milliseconds defaultTimeout = 15s;
+// A bound for waits, multiplied by the environment's QUILLORA_TIMEOUT_SCALE
+// (a whole number, 1 when unset): a program run under emulation is many times
+// slower than one run natively.
+std::chrono::milliseconds scaledTimeout(std::chrono::milliseconds bound);
+inline const std::chrono::milliseconds defaultTimeout = scaledTimeout(15s);
+// Under emulation, polling less leaves the processor to the program.
+inline const std::chrono::milliseconds pollInterval = scaledTimeout(5ms);
 
 // Polls `condition` until it holds; false if it did not within `timeout`.
 template <typename Condition>
@@ -24,7 +31,7 @@ bool waitFor(Condition condition, std::chrono::milliseconds timeout = defaultTim
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     while (!condition()) {
         if (std::chrono::steady_clock::now() >= deadline) return false;
-        std::this_thread::sleep_for(5ms);
+        std::this_thread::sleep_for(pollInterval);
     }
     return true;
 }
@@ -64,12 +71,15 @@ inline bool answers(HWND window, std::chrono::milliseconds timeout = defaultTime
     return sendWithin(window, WM_NULL, 0, 0, timeout);
 }
 
+// The program's path: it is built beside the test programs.
+std::wstring programPath();
+
 // A running instance of the program.
 class Program {
 public:
-    // Starts the program and waits until its designer window is shown and
-    // ready for input.
-    Program();
+    // Starts the program (by default the one built beside the tests) and
+    // waits until its designer window is shown and ready for input.
+    explicit Program(const std::wstring& path = programPath());
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
     ~Program();
@@ -107,7 +117,9 @@ public:
     // The window with the keyboard focus in the program.
     HWND focus() const;
     // A key pressed and released on the keyboard, to the program's focused window.
-    void pressKey(WORD virtualKey) const;
+    void pressKey(WORD virtualKey) const { pressKeys({virtualKey}); }
+    // Keys pressed together, in order, and released in the reverse order (Alt+F4).
+    void pressKeys(std::initializer_list<WORD> chord) const;
 
     // The exit code once the process ended within the timeout.
     std::optional<DWORD> waitForExit(std::chrono::milliseconds timeout = defaultTimeout) const;
@@ -117,7 +129,6 @@ private:
     HWND designer_ = nullptr;
 };
 
-// The program's path: it is built beside the test programs.
-std::wstring programPath();
+
 
 }  // namespace quillora::gui

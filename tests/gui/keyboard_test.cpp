@@ -73,6 +73,62 @@ TEST(Keyboard, EnterStartsANewLineInTheMessageAndTabMovesOn) {
     EXPECT_EQ(program.text(program.edit(1)), L"a\r\nb") << "Tab inserted nothing";
 }
 
+// Escape then Tab: the Tab reaches the program after anything the Escape
+// set off, so once the focus has moved the Escape has done all it would.
+::testing::AssertionResult escapeThenTabMovesFocusTo(const Program& program, HWND expected) {
+    program.pressKey(VK_ESCAPE);
+    return pressMovesFocusTo(program, VK_TAB, expected);
+}
+
+TEST(Keyboard, EscapeInAnyControlOfTheDesignerChangesNothing) {
+    Program program;
+    program.setText(program.edit(0), L"Titre tap\u00e9");
+    for (int i = 0; i < 4; ++i) program.pressKey(VK_TAB);
+    ASSERT_TRUE(waitFor([&] { return program.focus() == program.edit(1); }));
+    for (WORD key : {WORD('A'), WORD(VK_RETURN), WORD('B')}) program.pressKey(key);
+    ASSERT_TRUE(waitFor([&] { return program.text(program.edit(1)) == L"a\r\nb"; }));
+
+    // From the message field round to it again, Escape in every control on the way.
+    const HWND stops[] = {
+        program.button(L"Aper\u00e7u de la boite"), program.button(L"Aper\u00e7u du code"), program.button(L"Quitter"),
+        program.button(L"Copier le code"),          program.button(L"Aucun"),              program.button(L"OK"),
+        program.button(L"Premier bouton"),          program.edit(0),                        program.edit(1),
+    };
+    for (HWND next : stops) {
+        SCOPED_TRACE("Escape in \"" + narrow(windowText(program.focus())) + "\"");
+        ASSERT_TRUE(escapeThenTabMovesFocusTo(program, next));
+    }
+    ASSERT_TRUE(escapeThenTabMovesFocusTo(program, program.button(L"Aper\u00e7u de la boite")));
+    EXPECT_FALSE(program.waitForExit(0ms).has_value()) << "the program still runs";
+    EXPECT_TRUE(IsWindowVisible(program.designer()));
+    EXPECT_EQ(program.text(program.edit(0)), L"Titre tap\u00e9");
+    EXPECT_EQ(program.text(program.edit(1)), L"a\r\nb") << "the typed message is kept";
+    EXPECT_EQ(program.messageBox(), nullptr);
+}
+
+TEST(Keyboard, EscapeInAnyControlOfTheCodeWindowLeavesItOpen) {
+    Program program;
+    program.clickLater(program.button(L"Aper\u00e7u du code"));
+    ASSERT_TRUE(waitFor([&] { return program.focus() == program.closeButton(); }));
+    const std::wstring code = program.text(program.codeText());
+    ASSERT_TRUE(escapeThenTabMovesFocusTo(program, program.codeText())) << "Escape on Fermer";
+    ASSERT_TRUE(escapeThenTabMovesFocusTo(program, program.closeButton())) << "Escape in the text";
+    EXPECT_TRUE(IsWindowVisible(program.codeWindow()));
+    EXPECT_FALSE(isEnabled(program.designer())) << "still shown modally";
+    EXPECT_EQ(program.text(program.codeText()), code);
+
+    // Closing it still works, and so does quitting by the keyboard.
+    program.pressKey(VK_RETURN);
+    ASSERT_TRUE(waitFor([&] { return !IsWindowVisible(program.codeWindow()) && isEnabled(program.designer()); }));
+}
+
+TEST(Keyboard, AltF4StillQuits) {
+    Program program;
+    program.setText(program.edit(1), L"message");
+    program.pressKeys({VK_MENU, VK_F4});
+    EXPECT_EQ(program.waitForExit(), 0u);
+}
+
 TEST(Keyboard, InTheCodeWindowFermerHasTheFocusEnterClosesAndEscapeDoesNot) {
     Program program;
     program.clickLater(program.button(L"Aper\u00e7u du code"));
