@@ -20,5 +20,11 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# ctest runs the Windows programs under Wine.
-set(CMAKE_CROSSCOMPILING_EMULATOR wine)
+# ctest runs the Windows programs under Wine, each architecture with its own
+# loader named: once wine32 is installed, /usr/bin/wine sends every program to
+# the 32-bit loader, emulated where the kernel runs no 32-bit program.
+if(QUILLORA_MINGW_ARCH STREQUAL "x86_64")
+    set(CMAKE_CROSSCOMPILING_EMULATOR /usr/bin/env WINELOADER=/usr/lib/wine/wine64 /usr/lib/wine/wine64)
+else()
+    set(CMAKE_CROSSCOMPILING_EMULATOR /usr/bin/env WINELOADER=/usr/lib/wine/wine QEMU_RESERVED_VA=0xf7000000 /usr/lib/wine/wine)
+endif()

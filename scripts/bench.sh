@@ -35,7 +35,7 @@ echo "  (the last one, a bare program that opens one empty window, is the floor)
 
 ensure_wine_prefix
 echo "==> Windows under Wine: start-up and memory, against a bare program that opens one window (the floor)"
-on_virtual_display wine build/bench-windows/bin/quillora_windows_bench.exe startup
+on_virtual_display "$WINE64" build/bench-windows/bin/quillora_windows_bench.exe startup
 
 echo "==> Windows under Wine: \"Copier le code\" with a 1 MB message, against reading the snippet from an edit and setting the clipboard (the floor)"
-on_virtual_display wine build/bench-windows/bin/quillora_windows_bench.exe copy
+on_virtual_display "$WINE64" build/bench-windows/bin/quillora_windows_bench.exe copy

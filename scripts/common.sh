@@ -4,3 +4,13 @@ QUILLORA_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$QUILLORA_ROOT"
 source scripts/deps.sh
 source scripts/wine-env.sh
+
+# The project's version, from CMakeLists.txt.
+quillora_version() { sed -n 's/^project(Quillora VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt; }
+
+# The Windows path of a file of this machine under Wine: drive Z: is the root.
+windows_path() {
+    local path
+    path="$(realpath -m "$1")"
+    printf 'Z:%s' "${path//\//\\}"
+}

@@ -8,7 +8,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 require_packages core windows package
 
-version=$(sed -n 's/^project(Quillora VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+version=$(quillora_version)
 [[ -n $version ]] || { echo "package.sh: no version in CMakeLists.txt" >&2; exit 1; }
 
 for preset in release-mingw32 release-mingw64; do

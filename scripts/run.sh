@@ -13,8 +13,8 @@ ensure_wine_prefix
 
 echo "==> Starting build/mingw64/bin/Quillora.exe"
 if [[ -n ${DISPLAY:-} ]]; then
-    exec wine build/mingw64/bin/Quillora.exe
+    exec "$WINE64" build/mingw64/bin/Quillora.exe
 fi
 echo "No X display here (DISPLAY is empty): the program runs on a virtual display."
 echo "Use scripts/screenshots.sh to see it; stop it with Ctrl+C."
-on_virtual_display wine build/mingw64/bin/Quillora.exe
+on_virtual_display "$WINE64" build/mingw64/bin/Quillora.exe

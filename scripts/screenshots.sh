@@ -15,4 +15,4 @@ cmake --build --preset mingw64 --target Quillora quillora_screenshots
 ensure_wine_prefix
 
 echo "==> Taking the pictures on a virtual display"
-on_virtual_display sh -c 'wine build/mingw64/bin/quillora_screenshots.exe "$(winepath -w "$1")"' sh "$folder"
+on_virtual_display "$WINE64" build/mingw64/bin/quillora_screenshots.exe "$(windows_path "$folder")"

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the core natively (with AddressSanitizer
 # and UBSan, and the Pascal compiler check), the core's fuzz target on its corpus
-# and for a few seconds, the Windows 32-bit build (compile and link), and the
-# Windows 64-bit build with its tests under Wine.
+# and for a few seconds, the Windows 64-bit build with its tests under Wine, then
+# the release zip as users get it: both programs' files read, the 64-bit one
+# started once, and the 32-bit one, the program users run, driven as they drive
+# it (under emulation where this kernel runs no 32-bit program: slow).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-require_packages core windows fuzz
+require_packages core windows fuzz package
 
 echo "==> Native build of the core and its tests"
 cmake --preset native >/dev/null
@@ -18,17 +20,35 @@ cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 ctest --preset fuzz
 
-echo "==> Windows 32-bit build (compile and link; this machine cannot run it)"
-cmake --preset mingw32 >/dev/null
-cmake --build --preset mingw32
-
-echo "==> The shipped program in its release form (compile and link; scripts/package.sh makes the zip)"
-# In a folder of its own: package.sh and bench.sh build the release presets' folders.
-cmake --preset release-mingw32 -B build/test-release-mingw32 >/dev/null
-cmake --build build/test-release-mingw32
-
 echo "==> Windows 64-bit build and its tests under Wine"
 cmake --preset mingw64 >/dev/null
 cmake --build --preset mingw64
 ensure_wine_prefix
+WINEPREFIX="$QUILLORA_ROOT/build/mingw64/wineprefix-dpi" ensure_wine_prefix
 on_virtual_display ctest --preset mingw64
+
+echo "==> Windows 32-bit build: the test programs of the shipped program"
+cmake --preset mingw32 >/dev/null
+cmake --build --preset mingw32
+
+echo "==> The release zip, as users get it"
+scripts/package.sh
+shipped="build/shipped/Quillora-$(quillora_version)"
+rm -rf build/shipped
+unzip -q "dist/Quillora-$(quillora_version).zip" -d build/shipped
+export QUILLORA_RELEASE_FOLDER="$(windows_path "$shipped")"
+
+echo "==> The shipped files, and the 64-bit program of the zip started once"
+on_virtual_display "$WINE64" build/mingw64/bin/quillora_release_tests.exe --gtest_color=no \
+    --gtest_filter='Release/ShippedFiles.*:ShippedProgramStart.*'
+
+echo "==> 32-bit: the platform layer's tests, then the shipped program driven as a user drives it"
+require_wine32
+ensure_wine32_prefix
+# A handler's exception must not cross the system's frames, which the 32-bit
+# build's unwinding cannot do: the platform's tests show it there too.
+with_wine32 on_virtual_display "$WINE32" build/mingw32/bin/quillora_platform_tests.exe --gtest_color=no --gtest_brief=1
+# Every wait of the tests is twenty times as long: under emulation the
+# designer takes over a minute to appear.
+QUILLORA_TIMEOUT_SCALE=20 with_wine32 on_virtual_display "$WINE32" build/mingw32/bin/quillora_release_tests.exe \
+    --gtest_color=no --gtest_filter='ShippedProgram*'

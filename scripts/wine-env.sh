@@ -1,24 +1,60 @@
-# Sourced by the other scripts: a Wine prefix of the project's own, in the
-# build tree, prepared on first use.
+# Sourced by the other scripts: Wine's loaders, the project's Wine prefixes,
+# and a virtual display to run the programs on.
+#
+# Once wine32 is installed, /usr/bin/wine and wineboot send every program
+# through the 32-bit loader, which is emulated where the kernel runs no 32-bit
+# program: 64-bit programs are always started by the 64-bit loader, named,
+# and it starts their child processes too (WINELOADER).
+WINE64=/usr/lib/wine/wine64
+WINE32=/usr/lib/wine/wine
+export WINELOADER="$WINE64"
 export WINEPREFIX="${WINEPREFIX:-$QUILLORA_ROOT/build/wineprefix}"
 export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
 
-# Runs a command on a private virtual X display; the Wine session ends with it.
+# The 32-bit prefix takes minutes to make, and more under emulation: it lives
+# in the user's cache, outside the clone, and outlasts it.
+QUILLORA_CACHE="${XDG_CACHE_HOME:-$HOME/.cache}/quillora"
+WINEPREFIX32="$QUILLORA_CACHE/wineprefix-32"
+# Without it qemu-i386 cannot give Wine the address space it maps (harmless
+# where the kernel runs 32-bit programs itself).
+QEMU_RESERVED_VA=0xf7000000
+
+# Runs a command on a private virtual X display; the Wine session of the
+# current prefix ends with it.
 on_virtual_display() {
     xvfb-run -a -s "-screen 0 1280x1024x24" sh -c '"$@"; status=$?; wineserver -k 2>/dev/null; exit $status' sh "$@"
 }
 
-ensure_wine_prefix() {
+# Runs a command with the 32-bit loader and prefix in place of the 64-bit ones.
+with_wine32() {
+    WINEPREFIX="$WINEPREFIX32" WINELOADER="$WINE32" QEMU_RESERVED_VA="$QEMU_RESERVED_VA" "$@"
+}
+
+# Creates the prefix $WINEPREFIX with the loader $WINELOADER, unless it is
+# ready; stops with Wine's messages when that fails.
+prepare_wine_prefix() {
     [[ -f $WINEPREFIX/.quillora-ready ]] && return 0
-    echo "==> Preparing the Wine prefix $WINEPREFIX (once)"
+    echo "==> Preparing the Wine prefix $WINEPREFIX with $WINELOADER (once)"
+    # A prefix left half made by an earlier attempt is brought up to date.
     mkdir -p "$WINEPREFIX"
+    local log="$WINEPREFIX/.quillora-setup.log"
     # Without a window manager on the virtual display, Wine draws the
     # windows' title bars and frames itself, as Windows does.
-    on_virtual_display sh -c '
-        wineboot -i &&
-        wine reg add "HKCU\\Software\\Wine\\X11 Driver" /v Managed /t REG_SZ /d N /f &&
-        wine reg add "HKCU\\Software\\Wine\\X11 Driver" /v Decorated /t REG_SZ /d N /f &&
-        wineserver -w' >/dev/null 2>&1
+    # Both prefixes are 64-bit ones (the 32-bit loader makes one with the
+    # 32-bit side set up): the registry is edited by the fast 64-bit loader.
+    if ! on_virtual_display sh -c '
+        "$WINELOADER" wineboot.exe -i &&
+        for setting in Managed Decorated; do
+            WINELOADER="$0" "$0" reg.exe add "HKCU\\Software\\Wine\\X11 Driver" /v $setting /t REG_SZ /d N /f || exit
+        done &&
+        wineserver -w' "$WINE64" >"$log" 2>&1; then
+        echo "Preparing the Wine prefix $WINEPREFIX failed. Wine said (all of it in $log):" >&2
+        tail -n 30 "$log" >&2
+        return 1
+    fi
     touch "$WINEPREFIX/.quillora-ready"
 }
+
+ensure_wine_prefix() { prepare_wine_prefix; }
+ensure_wine32_prefix() { with_wine32 prepare_wine_prefix; }

@@ -1,5 +1,7 @@
 #include "actions.hpp"
 
+#include <gtest/gtest.h>
+
 #include "french_text.hpp"
 #include "message_box.hpp"
 #include "snippet.hpp"
@@ -44,6 +46,58 @@ bool copyCode(const Program& program, std::chrono::milliseconds timeout) {
 std::wstring snippetText(const std::wstring& title, const std::wstring& message, IconKind icon, ButtonSet buttons,
                          DefaultButton defaultButton) {
     return widen(joinLines(buildSnippet({icon, buttons, defaultButton, narrow(title), narrow(message)})));
+}
+
+void expectDesignerAtStart(const Program& program) {
+    EXPECT_EQ(windowText(program.designer()), L"Quillora - Varnholt");
+    const SIZE client = clientSize(program.designer());
+    EXPECT_EQ(client.cx, 500);
+    EXPECT_EQ(client.cy, 429);
+    ASSERT_NE(program.codeWindow(), nullptr) << "the code window is created at start";
+    EXPECT_FALSE(IsWindowVisible(program.codeWindow()));
+    EXPECT_EQ(program.messageBox(), nullptr);
+    for (HWND window : topLevelWindows(program.processId())) {
+        if (window != program.designer()) {
+            EXPECT_FALSE(IsWindowVisible(window)) << narrow(className(window));
+        }
+    }
+
+    for (const wchar_t* checked : {L"Aucun", L"OK", L"Premier bouton"}) {
+        EXPECT_TRUE(isChecked(program.button(checked))) << narrow(checked);
+    }
+    for (const wchar_t* unchecked : {L"Information", L"Erreur", L"Question", L"Avertissement", L"OK - Annuler",
+                                     L"Oui - Non", L"Deuxi\u00e8me bouton", L"Troisi\u00e8me bouton"}) {
+        EXPECT_FALSE(isChecked(program.button(unchecked))) << narrow(unchecked);
+    }
+    EXPECT_FALSE(isEnabled(program.button(L"Deuxi\u00e8me bouton")));
+    EXPECT_FALSE(isEnabled(program.button(L"Troisi\u00e8me bouton")));
+    EXPECT_TRUE(isEnabled(program.button(L"Premier bouton")));
+    EXPECT_EQ(program.text(program.edit(0)), L"");
+    EXPECT_EQ(program.text(program.edit(1)), L"");
+    EXPECT_EQ(program.focus(), program.button(L"Aucun"));
+}
+
+void expectClipboardRefusalLosesNothing(const Program& program, const wchar_t* actionCaption, const std::wstring& snippet) {
+    putOnClipboard(L"avant");
+    ASSERT_TRUE(OpenClipboard(nullptr));  // this test is the other program
+    program.clickLater(program.button(actionCaption));
+    const HWND box = program.waitForMessageBox();
+    CloseClipboard();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(windowText(box), L"Quillora v1.0");
+    EXPECT_EQ(messageBoxText(box), L"Impossible d'ouvrir le Presse-papiers.");
+    EXPECT_EQ(messageBoxAnswers(box), std::vector<int>{IDOK});
+    EXPECT_EQ(messageBoxIcon(box), BoxIcon::Error);
+    EXPECT_EQ(GetWindow(box, GW_OWNER), program.designer());
+    EXPECT_FALSE(isEnabled(program.designer()));
+    EXPECT_FALSE(IsWindowVisible(program.codeWindow())) << "the action ended before showing the code";
+    EXPECT_EQ(program.text(program.codeText()), snippet) << "the snippet stays in the code window";
+    EXPECT_EQ(clipboardUnicodeText(), L"avant");
+
+    ASSERT_TRUE(closeBox(program, box));
+    EXPECT_FALSE(IsWindowVisible(program.codeWindow()));
+    program.clickLater(program.button(copyCodeCaption));
+    EXPECT_TRUE(waitFor([&] { return clipboardUnicodeText() == snippet; })) << "the next copy works";
 }
 
 std::wstring frenchText(std::size_t utf8Bytes) { return widen(quillora::testing::frenchText(utf8Bytes)); }

@@ -45,6 +45,16 @@ bool copyCode(const Program& program, std::chrono::milliseconds timeout = defaul
 std::wstring snippetText(const std::wstring& title, const std::wstring& message, IconKind icon = IconKind::None,
                          ButtonSet buttons = ButtonSet::Ok, DefaultButton defaultButton = DefaultButton::First);
 
+// Checks the designer as it first appears: its caption and client area, only
+// it shown, the starting choices, empty texts and the focus on "Aucun".
+void expectDesignerAtStart(const Program& program);
+
+// Presses `actionCaption` ("Copier le code" or "Aperçu du code") while this
+// test program holds the clipboard open, as another program may: checks the
+// program's error box, that the action ended there with `snippet` kept in the
+// code window and the clipboard untouched, and that the next copy works.
+void expectClipboardRefusalLosesNothing(const Program& program, const wchar_t* actionCaption, const std::wstring& snippet);
+
 // Long French text as people write it in messages (see french_text.hpp).
 std::wstring frenchText(std::size_t utf8Bytes);
 

@@ -142,29 +142,7 @@ TEST(Clipboard, WhenAnotherProgramHoldsItTheErrorBoxAppearsAndNothingIsLost) {
         SCOPED_TRACE(narrow(action));
         Program program;
         program.setText(program.edit(1), L"Message gard\u00e9");
-        const std::wstring expected = snippetText(L"", L"Message gard\u00e9");
-        putOnClipboard(L"avant");
-
-        ASSERT_TRUE(OpenClipboard(nullptr));  // this test is the other program
-        program.clickLater(program.button(action));
-        const HWND box = program.waitForMessageBox();
-        CloseClipboard();
-        ASSERT_NE(box, nullptr);
-        EXPECT_EQ(windowText(box), L"Quillora v1.0");
-        EXPECT_EQ(messageBoxText(box), L"Impossible d'ouvrir le Presse-papiers.");
-        EXPECT_EQ(messageBoxAnswers(box), std::vector<int>{IDOK});
-        EXPECT_EQ(messageBoxIcon(box), BoxIcon::Error);
-        EXPECT_EQ(GetWindow(box, GW_OWNER), program.designer());
-        EXPECT_FALSE(isEnabled(program.designer()));
-        EXPECT_FALSE(IsWindowVisible(program.codeWindow())) << "the action ended before showing the code";
-        EXPECT_EQ(program.text(program.codeText()), expected) << "the snippet stays in the code window";
-        EXPECT_EQ(clipboardUnicodeText(), L"avant");
-
-        closeMessageBox(box, IDOK);
-        ASSERT_TRUE(waitFor([&] { return program.messageBox() == nullptr && isEnabled(program.designer()); }));
-        EXPECT_FALSE(IsWindowVisible(program.codeWindow()));
-        program.clickLater(program.button(copyCodeCaption));
-        EXPECT_TRUE(waitFor([&] { return clipboardHolds(expected); })) << "the next copy works";
+        expectClipboardRefusalLosesNothing(program, action, snippetText(L"", L"Message gard\u00e9"));
     }
 }
 

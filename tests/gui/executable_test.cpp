@@ -109,26 +109,5 @@ TEST(Executable, VersionInformationIsFrenchWithItsStrings) {
     }
 }
 
-TEST(Executable, NeedsNoDllBeyondWindowsOwn) {
-    // The import table names each DLL the loader must find.
-    const HMODULE module = LoadLibraryExW(programPath().c_str(), nullptr, DONT_RESOLVE_DLL_REFERENCES);
-    ASSERT_NE(module, nullptr);
-    const auto* base = reinterpret_cast<const BYTE*>(module);
-    const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
-    const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
-    const IMAGE_DATA_DIRECTORY& imports = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
-    const std::set<std::string> windowsOwn{"advapi32.dll", "comctl32.dll", "gdi32.dll",  "kernel32.dll",
-                                           "msimg32.dll",  "msvcrt.dll",   "ole32.dll",  "user32.dll",
-                                           "windowscodecs.dll", "shell32.dll", "uxtheme.dll", "oleaut32.dll",
-                                           "api-ms-win-crt-runtime-l1-1-0.dll"};
-    for (const auto* entry = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(base + imports.VirtualAddress); entry->Name;
-         ++entry) {
-        std::string name = reinterpret_cast<const char*>(base + entry->Name);
-        for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        EXPECT_TRUE(windowsOwn.count(name)) << name;
-    }
-    FreeLibrary(module);
-}
-
 }  // namespace
 }  // namespace quillora::gui

@@ -1,6 +1,7 @@
 // Start-up and shutdown, and the designer window as it first appears.
 #include <gtest/gtest.h>
 
+#include "actions.hpp"
 #include "driver.hpp"
 #include "placement.hpp"
 #include "remote.hpp"
@@ -10,21 +11,9 @@
 namespace quillora::gui {
 namespace {
 
-TEST(Startup, OnlyTheDesignerWindowAppears) {
+TEST(Startup, OnlyTheDesignerWindowAppearsWithTheStartingChoices) {
     Program program;
-    EXPECT_EQ(windowText(program.designer()), L"Quillora - Varnholt");
-    const SIZE client = clientSize(program.designer());
-    EXPECT_EQ(client.cx, 500);
-    EXPECT_EQ(client.cy, 429);
-
-    ASSERT_NE(program.codeWindow(), nullptr) << "the code window is created at start";
-    EXPECT_FALSE(IsWindowVisible(program.codeWindow()));
-    EXPECT_EQ(program.messageBox(), nullptr);
-    for (HWND window : topLevelWindows(program.processId())) {
-        if (window != program.designer()) {
-            EXPECT_FALSE(IsWindowVisible(window)) << narrow(className(window));
-        }
-    }
+    expectDesignerAtStart(program);
 }
 
 TEST(Startup, TheApplicationTitleIsQuilloraV1) {
@@ -122,23 +111,6 @@ TEST(Startup, StatusBarHasTwoCentredPanels) {
     EXPECT_EQ(edges[1], -1);
     EXPECT_EQ(statusBarText(program, bar, 0), L"\tQuillora by Varnholt");
     EXPECT_NE(statusBarText(program, bar, 1).find(L"Varnholt"), std::wstring::npos);
-}
-
-TEST(Startup, ChoicesStartAsNoIconOkAndFirstButtonWithEmptyTexts) {
-    Program program;
-    for (const wchar_t* checked : {L"Aucun", L"OK", L"Premier bouton"}) {
-        EXPECT_TRUE(isChecked(program.button(checked))) << narrow(checked);
-    }
-    for (const wchar_t* unchecked : {L"Information", L"Erreur", L"Question", L"Avertissement", L"OK - Annuler",
-                                     L"Oui - Non", L"Deuxi\u00e8me bouton", L"Troisi\u00e8me bouton"}) {
-        EXPECT_FALSE(isChecked(program.button(unchecked))) << narrow(unchecked);
-    }
-    EXPECT_FALSE(isEnabled(program.button(L"Deuxi\u00e8me bouton")));
-    EXPECT_FALSE(isEnabled(program.button(L"Troisi\u00e8me bouton")));
-    EXPECT_TRUE(isEnabled(program.button(L"Premier bouton")));
-    EXPECT_EQ(program.text(program.edit(0)), L"");
-    EXPECT_EQ(program.text(program.edit(1)), L"");
-    EXPECT_EQ(program.focus(), program.button(L"Aucun"));
 }
 
 TEST(Shutdown, QuitterEndsTheProcessWithExitCodeZero) {

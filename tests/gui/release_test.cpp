@@ -1,0 +1,216 @@
+// The programs as users get them, from the release zip unpacked in the
+// folder QUILLORA_RELEASE_FOLDER names (a Windows path): both files read,
+// and this test program's own architecture's one driven as a person drives
+// it. Under emulation each start of the program takes a minute or more, so
+// one start serves the whole ShippedProgram suite, its tests in order.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <set>
+
+#include "actions.hpp"
+#include "driver.hpp"
+#include "message_box.hpp"
+#include "pe_file.hpp"
+
+namespace quillora::gui {
+namespace {
+
+std::filesystem::path releaseFolder() {
+    const char* folder = std::getenv("QUILLORA_RELEASE_FOLDER");
+    return folder ? std::filesystem::path(folder) : std::filesystem::path();
+}
+
+struct ShippedFile {
+    const char* name;
+    WORD machine;
+};
+constexpr ShippedFile shippedFiles[] = {{"Quillora.exe", IMAGE_FILE_MACHINE_I386}, {"Quillora-64.exe", IMAGE_FILE_MACHINE_AMD64}};
+
+// The program of this test program's architecture.
+std::wstring shippedProgram() { return (releaseFolder() / (sizeof(void*) == 4 ? "Quillora.exe" : "Quillora-64.exe")).wstring(); }
+
+class ShippedFiles : public ::testing::TestWithParam<ShippedFile> {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(releaseFolder().empty()) << "QUILLORA_RELEASE_FOLDER names no folder";
+        const std::filesystem::path path = releaseFolder() / GetParam().name;
+        image_ = readPeFile(path);
+        ASSERT_TRUE(image_.has_value()) << path.string() << " is no PE image";
+        ASSERT_EQ(image_->machine, GetParam().machine);
+    }
+    std::optional<PeFile> image_;
+};
+
+TEST_P(ShippedFiles, AskForRandomisationAndNoExecutableData) {
+    EXPECT_TRUE(image_->dllCharacteristics & IMAGE_DLLCHARACTERISTICS_DYNAMIC_BASE) << "address space layout randomisation";
+    EXPECT_TRUE(image_->dllCharacteristics & IMAGE_DLLCHARACTERISTICS_NX_COMPAT) << "data execution prevention";
+    if (image_->machine == IMAGE_FILE_MACHINE_AMD64) {
+        EXPECT_TRUE(image_->dllCharacteristics & IMAGE_DLLCHARACTERISTICS_HIGH_ENTROPY_VA) << "the whole 64-bit range";
+    }
+    EXPECT_FALSE(image_->characteristics & IMAGE_FILE_RELOCS_STRIPPED) << "the image can be moved";
+    EXPECT_NE(image_->relocations.VirtualAddress, 0u) << "relocation table";
+    EXPECT_GT(image_->relocations.Size, 0u) << "relocation table";
+    EXPECT_EQ(image_->writableAndExecutableSections, std::vector<std::string>{}) << "sections both writable and executable";
+}
+
+TEST_P(ShippedFiles, AreLargeAddressAware) {
+    // Always so for a 64-bit image; a 32-bit one must ask for it.
+    EXPECT_TRUE(image_->characteristics & IMAGE_FILE_LARGE_ADDRESS_AWARE);
+}
+
+TEST_P(ShippedFiles, NeedNoDllBeyondWindowsOwn) {
+    const std::set<std::string> windowsOwn{"advapi32.dll", "comctl32.dll", "gdi32.dll",  "kernel32.dll",
+                                           "msimg32.dll",  "msvcrt.dll",   "ole32.dll",  "user32.dll",
+                                           "windowscodecs.dll", "shell32.dll", "uxtheme.dll", "oleaut32.dll"};
+    EXPECT_FALSE(image_->importedDlls.empty());
+    for (const std::string& dll : image_->importedDlls) EXPECT_TRUE(windowsOwn.count(dll)) << dll;
+}
+
+INSTANTIATE_TEST_SUITE_P(Release, ShippedFiles, ::testing::ValuesIn(shippedFiles),
+                         [](const auto& info) { return info.param.machine == IMAGE_FILE_MACHINE_I386 ? "Program32" : "Program64"; });
+
+// A design, every choice made explicitly: the program keeps the last one's.
+struct Design {
+    const char* name;
+    IconKind icon;
+    ButtonSet buttons;
+    DefaultButton defaultButton;
+    std::wstring title, message;
+};
+
+void apply(const Program& program, const Design& design) {
+    std::vector<std::wstring> captions{widen(std::string(info(design.icon).caption)), widen(std::string(info(design.buttons).caption)),
+                                       widen(std::string(info(design.defaultButton).caption))};
+    for (const std::wstring& caption : captions) program.click(program.button(caption));
+    program.setText(program.edit(0), design.title);
+    program.setText(program.edit(1), design.message);
+}
+
+std::wstring snippetOf(const Design& design) {
+    return snippetText(design.title, design.message, design.icon, design.buttons, design.defaultButton);
+}
+
+BoxIcon boxIconOf(IconKind icon) {
+    switch (icon) {
+    case IconKind::Information: return BoxIcon::Information;
+    case IconKind::Error: return BoxIcon::Error;
+    case IconKind::Question: return BoxIcon::Question;
+    case IconKind::Warning: return BoxIcon::Warning;
+    case IconKind::None: break;
+    }
+    return BoxIcon::None;
+}
+
+class ShippedProgram : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { program_ = std::make_unique<Program>(shippedProgram()); }
+    static void TearDownTestSuite() { program_.reset(); }
+    void SetUp() override { ASSERT_FALSE(program_->waitForExit(0ms).has_value()) << "the program ended early"; }
+
+    static std::unique_ptr<Program> program_;
+};
+
+std::unique_ptr<Program> ShippedProgram::program_;
+
+TEST_F(ShippedProgram, StartsWithTheDesignerInItsFirstState) { expectDesignerAtStart(*program_); }
+
+TEST_F(ShippedProgram, CopierLeCodeGivesTheSnippetOfEveryDesign) {
+    const Design designs[] = {
+        {"ok", IconKind::None, ButtonSet::Ok, DefaultButton::First, L"Titre", L"Message"},
+        {"ok cancel", IconKind::Information, ButtonSet::OkCancel, DefaultButton::Second, L"Info", L"Fin du calcul."},
+        {"abort retry ignore", IconKind::Error, ButtonSet::AbortRetryIgnore, DefaultButton::Third, L"Disque", L"Lecture impossible"},
+        {"yes no cancel", IconKind::Question, ButtonSet::YesNoCancel, DefaultButton::Second, L"Fichier", L"Enregistrer ?"},
+        {"yes no", IconKind::Warning, ButtonSet::YesNo, DefaultButton::First, L"Attention", L"Continuer ?"},
+        {"retry cancel", IconKind::None, ButtonSet::RetryCancel, DefaultButton::Second, L"R\u00e9seau", L"Hors ligne"},
+        {"cancel try continue", IconKind::Error, ButtonSet::CancelTryContinue, DefaultButton::Third, L"T", L"M"},
+        {"apostrophes", IconKind::Question, ButtonSet::YesNo, DefaultButton::First, L"L'appli",
+         L"Voulez-vous l'ouvrir ? ''' '"},
+        {"line breaks", IconKind::None, ButtonSet::OkCancel, DefaultButton::First, L"",
+         L"Ligne 1\r\n\r\n  Ligne 3 \r\nfin\r\n"},
+        {"a line of 300 characters", IconKind::Warning, ButtonSet::Ok, DefaultButton::First, std::wstring(300, L't'),
+         std::wstring(150, L'a') + L"'" + std::wstring(149, L'b')},
+        {"non-ASCII", IconKind::Information, ButtonSet::YesNoCancel, DefaultButton::Third, L"\u00e9t\u00e9 \u20ac",
+         L"Caf\u00e9 \u4e2d\u6587 \U0001F600 \U0001D11E fin"},
+    };
+    for (const Design& design : designs) {
+        SCOPED_TRACE(design.name);
+        apply(*program_, design);
+        putOnClipboard(L"avant");
+        ASSERT_TRUE(copyCode(*program_));
+        EXPECT_EQ(clipboardUnicodeText(), snippetOf(design));
+        EXPECT_FALSE(IsWindowVisible(program_->codeWindow()));
+    }
+}
+
+TEST_F(ShippedProgram, AperçuDeLaBoiteShowsTheBoxOfEverySet) {
+    for (const ButtonSetInfo& set : buttonSets) {
+        SCOPED_TRACE(std::string(set.caption));
+        const auto buttons = set.responses();
+        const DefaultButton defaultButton = buttons.size() > 1 ? DefaultButton::Second : DefaultButton::First;
+        const IconKind icon = iconKinds[static_cast<std::size_t>(set.value) % iconKinds.size()].value;
+        const Design design{"", icon, set.value, defaultButton, L"Titre \u00e9t\u00e9", L"Message\r\nsur deux lignes"};
+        apply(*program_, design);
+
+        const HWND box = openBoxPreview(*program_);
+        ASSERT_NE(box, nullptr);
+        std::vector<int> answers;
+        for (Response response : buttons) answers.push_back(info(response).answer);
+        EXPECT_EQ(messageBoxAnswers(box), answers);
+        EXPECT_EQ(messageBoxDefaultAnswer(box), answers[buttons.size() > 1 ? 1 : 0]);
+        EXPECT_EQ(messageBoxIcon(box), boxIconOf(icon));
+        EXPECT_EQ(windowText(box), design.title);
+        EXPECT_EQ(messageBoxText(box), design.message);
+        EXPECT_EQ(GetWindow(box, GW_OWNER), program_->designer());
+        ASSERT_TRUE(closeBox(*program_, box));
+    }
+}
+
+TEST_F(ShippedProgram, AperçuDuCodeShowsTheSnippetAndCloses) {
+    const Design design{"", IconKind::Question, ButtonSet::YesNo, DefaultButton::Second, L"Titre", L"Une ligne\r\nDeux lignes"};
+    apply(*program_, design);
+    ASSERT_TRUE(openCodeWindow(*program_));
+    EXPECT_EQ(program_->text(program_->codeText()), snippetOf(design));
+    EXPECT_EQ(clipboardUnicodeText(), snippetOf(design));
+    EXPECT_FALSE(isEnabled(program_->designer()));
+    ASSERT_TRUE(closeCodeWindow(*program_));
+}
+
+TEST_F(ShippedProgram, AClipboardHeldByAnotherProgramGivesTheErrorBoxAndLosesNothing) {
+    const Design design{"", IconKind::None, ButtonSet::Ok, DefaultButton::First, L"", L"Message gard\u00e9"};
+    apply(*program_, design);
+    expectClipboardRefusalLosesNothing(*program_, copyCodeCaption, snippetOf(design));
+}
+
+TEST_F(ShippedProgram, EscapeInTheMessageKeepsIt) {
+    program_->setText(program_->edit(1), L"Message tap\u00e9");
+    const HWND message = program_->edit(1);
+    for (int presses = 0; presses < 12 && program_->focus() != message; ++presses) {
+        const HWND before = program_->focus();
+        program_->pressKey(VK_TAB);
+        ASSERT_TRUE(waitFor([&] { return program_->focus() != before; }));
+    }
+    ASSERT_EQ(program_->focus(), message);
+    program_->pressKey(VK_ESCAPE);
+    program_->pressKey(VK_TAB);
+    ASSERT_TRUE(waitFor([&] { return program_->focus() != message; })) << "the Tab after the Escape was handled";
+    EXPECT_FALSE(program_->waitForExit(0ms).has_value());
+    EXPECT_EQ(program_->text(message), L"Message tap\u00e9");
+}
+
+TEST_F(ShippedProgram, QuitterEndsItWithExitCodeZero) {
+    program_->clickLater(program_->button(L"Quitter"));
+    EXPECT_EQ(program_->waitForExit(), 0u);
+}
+
+TEST(ShippedProgramStart, ShowsTheDesignerAndTheCloseBoxEndsItWithExitCodeZero) {
+    const Program program(shippedProgram());
+    expectDesignerAtStart(program);
+    PostMessageW(program.designer(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_EQ(program.waitForExit(), 0u);
+}
+
+}  // namespace
+}  // namespace quillora::gui
