@@ -108,7 +108,7 @@ auto TPrincipal::checkedChoice(const ChoiceTable& table) const {
 
 DesignerChoices TPrincipal::readChoices() const {
     return {checkedChoice(iconKinds), checkedChoice(buttonSets), checkedChoice(defaultButtons), Mstitre.Text(),
-            MMessage.Text()};
+            MMessage.Text(), {}};
 }
 
 void TPrincipal::generateur(int mode) {

@@ -32,7 +32,7 @@ constexpr std::array<MessageSize, 4> messageSizes{{
 
 DesignerChoices choicesWithMessage(std::size_t bytes) {
     return {quillora::IconKind::Question, quillora::ButtonSet::YesNoCancel, quillora::DefaultButton::Second,
-            "Confirmation de l'enregistrement", quillora::testing::frenchText(bytes)};
+            "Confirmation de l'enregistrement", quillora::testing::frenchText(bytes), {}};
 }
 
 void snippetAndText(benchmark::State& state, const DesignerChoices& choices) {

@@ -1,26 +1,23 @@
 #include "choices.hpp"
 
+#include "indexed_table.hpp"
+
 namespace quillora {
 
-namespace {
-
-// Lookups index the tables by enumeration value; keep both in one order.
-template <typename Table>
-constexpr bool indexedByValue(const Table& table) {
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        if (static_cast<std::size_t>(table[i].value) != i) return false;
-    }
-    return true;
-}
 static_assert(indexedByValue(iconKinds));
 static_assert(indexedByValue(buttonSets));
 static_assert(indexedByValue(defaultButtons));
 static_assert(indexedByValue(responses));
-
-}  // namespace
+static_assert(indexedByValue(boxFlags));
+static_assert(indexedByValue(modalities));
 
 std::uint32_t composeStyle(const DesignerChoices& choices) {
-    return info(choices.buttons).code + info(choices.icon).code + info(choices.defaultButton).code;
+    std::uint32_t style = info(choices.buttons).code + info(choices.icon).code + info(choices.defaultButton).code +
+                          info(choices.options.modality).code;
+    for (const BoxFlagInfo& flag : boxFlags) {
+        if (choices.options.flags[static_cast<std::size_t>(flag.value)]) style += flag.code;
+    }
+    return style;
 }
 
 int defaultButtonsEnabled(ButtonSet set) { return static_cast<int>(info(set).buttonCount); }

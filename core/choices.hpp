@@ -1,5 +1,5 @@
 // The designer's vocabulary: which icon, which buttons, which default button,
-// and the numbers the system's MessageBox expects for them.
+// which options, and the numbers the system's MessageBox expects for them.
 #pragma once
 
 #include <array>
@@ -7,6 +7,9 @@
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "box_options.hpp"
+#include "windows_constants.hpp"
 
 namespace quillora {
 
@@ -17,15 +20,27 @@ enum class DefaultButton { First, Second, Third };
 // The answers a box can give; each one's value is what MessageBox returns.
 enum class Response { Ok, Cancel, Abort, Retry, Ignore, Yes, No, TryAgain, Continue };
 
-struct IconKindInfo {
-    IconKind value;
-    std::uint32_t code;
+// A radio button of the designer and the Windows constant it stands for.
+template <typename Value>
+struct RadioChoiceInfo {
+    Value value;
+    const WindowsConstant* constant;  // null where the choice sets no bit
+    std::uint32_t code;               // the constant's value
     std::string_view radioName;
     std::string_view caption;  // UTF-8
+
+    constexpr RadioChoiceInfo(Value value, std::string_view constantName, std::string_view radioName,
+                              std::string_view caption)
+        : value(value), constant(namedConstant(constantName)), code(namedConstantValue(constantName)), radioName(radioName),
+          caption(caption) {}
 };
+
+using IconKindInfo = RadioChoiceInfo<IconKind>;
+using DefaultButtonInfo = RadioChoiceInfo<DefaultButton>;
 
 struct ButtonSetInfo {
     ButtonSet value;
+    const WindowsConstant* constant;
     std::uint32_t code;
     std::string_view radioName;
     std::string_view caption;  // UTF-8
@@ -33,60 +48,62 @@ struct ButtonSetInfo {
     std::array<Response, 3> responseStorage;
     std::size_t buttonCount;
 
-    constexpr std::span<const Response> responses() const { return {responseStorage.data(), buttonCount}; }
-};
+    constexpr ButtonSetInfo(ButtonSet value, std::string_view constantName, std::string_view radioName,
+                            std::string_view caption, std::array<Response, 3> responses, std::size_t buttonCount)
+        : value(value), constant(namedConstant(constantName)), code(namedConstantValue(constantName)), radioName(radioName),
+          caption(caption), responseStorage(responses), buttonCount(buttonCount) {}
 
-struct DefaultButtonInfo {
-    DefaultButton value;
-    std::uint32_t code;
-    std::string_view radioName;
-    std::string_view caption;  // UTF-8
+    constexpr std::span<const Response> responses() const { return {responseStorage.data(), buttonCount}; }
 };
 
 struct ResponseInfo {
     Response value;
+    const WindowsConstant* constant;
     int answer;             // the value MessageBox returns for this button
     std::string_view word;  // as written in the snippet's comments
+
+    constexpr ResponseInfo(Response value, std::string_view constantName, std::string_view word)
+        : value(value), constant(namedConstant(constantName)), answer(static_cast<int>(namedConstantValue(constantName))), word(word) {}
 };
 
 // Each table lists its values in display order, top to bottom, which is also
 // the order of the enumeration.
 inline constexpr std::array<IconKindInfo, 5> iconKinds{{
-    {IconKind::Information, 64, "RBinfo", "Information"},
-    {IconKind::Error, 16, "RBerreur", "Erreur"},
-    {IconKind::Question, 32, "RBquestion", "Question"},
-    {IconKind::Warning, 48, "RBavertir", "Avertissement"},
-    {IconKind::None, 0, "RBrien", "Aucun"},
+    {IconKind::Information, "MB_ICONINFORMATION", "RBinfo", "Information"},
+    {IconKind::Error, "MB_ICONERROR", "RBerreur", "Erreur"},
+    {IconKind::Question, "MB_ICONQUESTION", "RBquestion", "Question"},
+    {IconKind::Warning, "MB_ICONWARNING", "RBavertir", "Avertissement"},
+    {IconKind::None, "", "RBrien", "Aucun"},
 }};
 
 inline constexpr std::array<ButtonSetInfo, 7> buttonSets{{
-    {ButtonSet::Ok, 0, "RBok", "OK", {Response::Ok}, 1},
-    {ButtonSet::OkCancel, 1, "RBoka", "OK - Annuler", {Response::Ok, Response::Cancel}, 2},
-    {ButtonSet::AbortRetryIgnore, 2, "RBari", "Abandon - Réessayer - Ignorer",
+    {ButtonSet::Ok, "MB_OK", "RBok", "OK", {Response::Ok}, 1},
+    {ButtonSet::OkCancel, "MB_OKCANCEL", "RBoka", "OK - Annuler", {Response::Ok, Response::Cancel}, 2},
+    {ButtonSet::AbortRetryIgnore, "MB_ABORTRETRYIGNORE", "RBari", "Abandon - Réessayer - Ignorer",
      {Response::Abort, Response::Retry, Response::Ignore}, 3},
-    {ButtonSet::YesNoCancel, 3, "RBona", "Oui - Non - Annuler", {Response::Yes, Response::No, Response::Cancel}, 3},
-    {ButtonSet::YesNo, 4, "RBon", "Oui - Non", {Response::Yes, Response::No}, 2},
-    {ButtonSet::RetryCancel, 5, "RBra", "Réessayer - Annuler", {Response::Retry, Response::Cancel}, 2},
-    {ButtonSet::CancelTryContinue, 6, "RBarc", "Annuler - Réessayer - Continuer",
+    {ButtonSet::YesNoCancel, "MB_YESNOCANCEL", "RBona", "Oui - Non - Annuler", {Response::Yes, Response::No, Response::Cancel}, 3},
+    {ButtonSet::YesNo, "MB_YESNO", "RBon", "Oui - Non", {Response::Yes, Response::No}, 2},
+    {ButtonSet::RetryCancel, "MB_RETRYCANCEL", "RBra", "Réessayer - Annuler", {Response::Retry, Response::Cancel}, 2},
+    {ButtonSet::CancelTryContinue, "MB_CANCELTRYCONTINUE", "RBarc", "Annuler - Réessayer - Continuer",
      {Response::Cancel, Response::TryAgain, Response::Continue}, 3},
 }};
 
 inline constexpr std::array<DefaultButtonInfo, 3> defaultButtons{{
-    {DefaultButton::First, 0, "RBdef1", "Premier bouton"},
-    {DefaultButton::Second, 256, "RBdef2", "Deuxième bouton"},
-    {DefaultButton::Third, 512, "RBdef3", "Troisième bouton"},
+    {DefaultButton::First, "MB_DEFBUTTON1", "RBdef1", "Premier bouton"},
+    {DefaultButton::Second, "MB_DEFBUTTON2", "RBdef2", "Deuxième bouton"},
+    {DefaultButton::Third, "MB_DEFBUTTON3", "RBdef3", "Troisième bouton"},
 }};
 
 inline constexpr std::array<ResponseInfo, 9> responses{{
-    {Response::Ok, 1, "ok"},
-    {Response::Cancel, 2, "annuler"},
-    {Response::Abort, 3, "abandonner"},
-    {Response::Retry, 4, "reessayer"},
-    {Response::Ignore, 5, "ignorer"},
-    {Response::Yes, 6, "oui"},
-    {Response::No, 7, "non"},
-    {Response::TryAgain, 10, "reessayer"},
-    {Response::Continue, 11, "continuer"},
+    {Response::Ok, "IDOK", "ok"},
+    {Response::Cancel, "IDCANCEL", "annuler"},
+    {Response::Abort, "IDABORT", "abandonner"},
+    {Response::Retry, "IDRETRY", "reessayer"},
+    {Response::Ignore, "IDIGNORE", "ignorer"},
+    {Response::Yes, "IDYES", "oui"},
+    {Response::No, "IDNO", "non"},
+    {Response::TryAgain, "IDTRYAGAIN", "reessayer"},
+    {Response::Continue, "IDCONTINUE", "continuer"},
 }};
 
 constexpr const IconKindInfo& info(IconKind value) { return iconKinds[static_cast<std::size_t>(value)]; }
@@ -100,9 +117,10 @@ struct DesignerChoices {
     DefaultButton defaultButton = DefaultButton::First;
     std::string title;    // UTF-8, one line
     std::string message;  // UTF-8, lines separated by CR LF
+    BoxOptions options;
 };
 
-// The MessageBox type argument: buttons + icon + default button.
+// The MessageBox type argument: buttons + icon + default button + options.
 std::uint32_t composeStyle(const DesignerChoices& choices);
 
 // How many default-button choices the set allows: its number of buttons.

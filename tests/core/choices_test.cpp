@@ -83,7 +83,7 @@ TEST(ComposeStyle, EveryCombinationIsDistinctAndTheLargestIs582) {
     for (const auto& icon : iconKinds) {
         for (const auto& set : buttonSets) {
             for (const auto& def : defaultButtons) {
-                const std::uint32_t style = composeStyle({icon.value, set.value, def.value, "", ""});
+                const std::uint32_t style = composeStyle({icon.value, set.value, def.value, "", "", {}});
                 EXPECT_EQ(style, icon.code | set.code | def.code);
                 seen.insert(style);
             }
@@ -91,6 +91,93 @@ TEST(ComposeStyle, EveryCombinationIsDistinctAndTheLargestIs582) {
     }
     EXPECT_EQ(seen.size(), iconKinds.size() * buttonSets.size() * defaultButtons.size());
     EXPECT_EQ(*seen.rbegin(), 582u);
+}
+
+TEST(BoxOptions, TablesHoldTheConstantsCodesAndCaptionsInMenuOrder) {
+    const std::vector<std::tuple<std::string_view, std::uint32_t, std::string_view>> flags{
+        {"MB_TOPMOST", 0x40000, "&Toujours au premier plan"},
+        {"MB_SETFOREGROUND", 0x10000, "Passer au &premier plan"},
+        {"MB_RIGHT", 0x80000, "Texte align\xC3\xA9 \xC3\xA0 &droite"},
+        {"MB_RTLREADING", 0x100000, "&Lecture de droite \xC3\xA0 gauche"}};
+    ASSERT_EQ(boxFlags.size(), flags.size());
+    for (std::size_t i = 0; i < flags.size(); ++i) {
+        EXPECT_EQ(std::make_tuple(boxFlags[i].constant->name, boxFlags[i].code, boxFlags[i].caption), flags[i]);
+    }
+
+    const std::vector<std::tuple<std::string_view, std::uint32_t, std::string_view>> modes{
+        {"MB_APPLMODAL", 0, "Modale pour la &fen\xC3\xAAtre"},
+        {"MB_TASKMODAL", 0x2000, "Modale pour la t\xC3\xA2" "c&he"},
+        {"MB_SYSTEMMODAL", 0x1000, "Modale pour le s&yst\xC3\xA8me"}};
+    ASSERT_EQ(modalities.size(), modes.size());
+    for (std::size_t i = 0; i < modes.size(); ++i) {
+        EXPECT_EQ(std::make_tuple(modalities[i].constant->name, modalities[i].code, modalities[i].caption), modes[i]);
+    }
+}
+
+TEST(BoxOptions, StartUncheckedAndModalForTheWindow) {
+    const DesignerChoices start;
+    EXPECT_EQ(start.options, (BoxOptions{{false, false, false, false}, Modality::Window}));
+    BoxOptions changed;
+    changed.flags[static_cast<std::size_t>(BoxFlag::RtlReading)] = true;
+    EXPECT_NE(changed, BoxOptions{});
+    EXPECT_NE((BoxOptions{{}, Modality::Task}), BoxOptions{});
+}
+
+// Each choice names the constant of its own part of the style.
+TEST(Choices, EachChoiceStandsForAConstantOfItsPartOfTheStyle) {
+    const auto expectField = [](const WindowsConstant* constant, std::uint32_t code, ConstantField field) {
+        ASSERT_NE(constant, nullptr);
+        EXPECT_EQ(constant->field, field) << constant->name;
+        EXPECT_EQ(constant->value, code) << constant->name;
+    };
+    for (const auto& icon : iconKinds) {
+        if (icon.value == IconKind::None) {
+            EXPECT_EQ(icon.constant, nullptr);
+            EXPECT_EQ(icon.code, 0u);
+        } else {
+            expectField(icon.constant, icon.code, ConstantField::Icon);
+        }
+    }
+    for (const auto& set : buttonSets) expectField(set.constant, set.code, ConstantField::Buttons);
+    for (const auto& def : defaultButtons) expectField(def.constant, def.code, ConstantField::DefaultButton);
+    for (const auto& flag : boxFlags) expectField(flag.constant, flag.code, ConstantField::Option);
+    for (const auto& mode : modalities) expectField(mode.constant, mode.code, ConstantField::Modality);
+    for (const auto& response : responses) {
+        expectField(response.constant, static_cast<std::uint32_t>(response.answer), ConstantField::Answer);
+    }
+}
+
+struct OptionsStyleCase {
+    const char* name;
+    ButtonSet buttons;
+    BoxOptions options;
+    std::uint32_t style;
+};
+
+TEST(ComposeStyle, AddsTheCodesOfTheBoxOptions) {
+    const OptionsStyleCase cases[] = {
+        {"none", ButtonSet::Ok, {}, 0},
+        {"top-most", ButtonSet::Ok, {{true, false, false, false}, Modality::Window}, 0x40000},
+        {"set foreground", ButtonSet::YesNo, {{false, true, false, false}, Modality::Window}, 0x10004},
+        {"right-aligned", ButtonSet::Ok, {{false, false, true, false}, Modality::Window}, 0x80000},
+        {"right-to-left reading", ButtonSet::Ok, {{false, false, false, true}, Modality::Window}, 0x100000},
+        {"task-modal", ButtonSet::RetryCancel, {{}, Modality::Task}, 0x2005},
+        {"system-modal", ButtonSet::Ok, {{}, Modality::System}, 0x1000},
+        {"everything", ButtonSet::CancelTryContinue, {{true, true, true, true}, Modality::System}, 0x1D1006},
+    };
+    for (const OptionsStyleCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        DesignerChoices choices;
+        choices.buttons = c.buttons;
+        choices.options = c.options;
+        EXPECT_EQ(composeStyle(choices), c.style);
+    }
+}
+
+TEST(ComposeStyle, TheLargestWithEveryOptionIs1909318) {
+    const DesignerChoices largest{IconKind::Information, ButtonSet::CancelTryContinue, DefaultButton::Third, "", "",
+                                  {{true, true, true, true}, Modality::Task}};
+    EXPECT_EQ(composeStyle(largest), 1'909'318u);
 }
 
 struct RuleCase {

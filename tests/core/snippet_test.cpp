@@ -11,7 +11,7 @@ const Lines okBlock{"     If choix=1 then     //si clic sur ok", "     begin",
                     "              //taper ici le code correspondant", "     end;", " "};
 
 DesignerChoices choicesOf(IconKind icon, ButtonSet buttons, DefaultButton def, std::string title, std::string message) {
-    return {icon, buttons, def, std::move(title), std::move(message)};
+    return {icon, buttons, def, std::move(title), std::move(message), {}};
 }
 
 TEST(Snippet, StartingChoicesGiveTenLinesWithEmptyTextsAndStyleZero) {

@@ -58,15 +58,15 @@ void expectExactAndWithinDelphiLimits(const DesignerChoices& choices) {
 TEST(StringExpression, LongTextsAreCutIntoPiecesWithinDelphiLimits) {
     const std::string mixed = "Caf\xC3\xA9 \xE2\x82\xAC \xE4\xB8\xAD\xE6\x96\x87 \xF0\x9F\x98\x80 l'";
     const std::vector<std::pair<const char*, DesignerChoices>> cases{
-        {"300 characters", {IconKind::None, ButtonSet::Ok, DefaultButton::First, "", std::string(300, 'a')}},
-        {"5,000 characters", {IconKind::None, ButtonSet::Ok, DefaultButton::First, std::string(5000, 't'), std::string(5000, 'm')}},
-        {"exactly 255", {IconKind::None, ButtonSet::Ok, DefaultButton::First, std::string(255, 't'), std::string(255, 'm')}},
-        {"apostrophe at the cut", {IconKind::None, ButtonSet::Ok, DefaultButton::First, "", std::string(254, 'a') + "'b"}},
-        {"apostrophes only", {IconKind::None, ButtonSet::Ok, DefaultButton::First, repeat("'", 700), repeat("'", 1000)}},
-        {"multi-byte characters at every cut", {IconKind::Information, ButtonSet::YesNo, DefaultButton::Second, repeat(mixed, 60), repeat(mixed, 400)}},
-        {"many control characters on one line", {IconKind::None, ButtonSet::Ok, DefaultButton::First, repeat("\t", 2000), repeat("a\tb\x01", 1500)}},
-        {"long lines of many lines", {IconKind::Error, ButtonSet::CancelTryContinue, DefaultButton::Third, "T", repeat(std::string(600, 'x') + "\r\n", 20)}},
-        {"long message line then a long title", {IconKind::None, ButtonSet::Ok, DefaultButton::First, std::string(250, 't'), repeat("\t", 330) + std::string(250, 'm')}},
+        {"300 characters", {IconKind::None, ButtonSet::Ok, DefaultButton::First, "", std::string(300, 'a'), {}}},
+        {"5,000 characters", {IconKind::None, ButtonSet::Ok, DefaultButton::First, std::string(5000, 't'), std::string(5000, 'm'), {}}},
+        {"exactly 255", {IconKind::None, ButtonSet::Ok, DefaultButton::First, std::string(255, 't'), std::string(255, 'm'), {}}},
+        {"apostrophe at the cut", {IconKind::None, ButtonSet::Ok, DefaultButton::First, "", std::string(254, 'a') + "'b", {}}},
+        {"apostrophes only", {IconKind::None, ButtonSet::Ok, DefaultButton::First, repeat("'", 700), repeat("'", 1000), {}}},
+        {"multi-byte characters at every cut", {IconKind::Information, ButtonSet::YesNo, DefaultButton::Second, repeat(mixed, 60), repeat(mixed, 400), {}}},
+        {"many control characters on one line", {IconKind::None, ButtonSet::Ok, DefaultButton::First, repeat("\t", 2000), repeat("a\tb\x01", 1500), {}}},
+        {"long lines of many lines", {IconKind::Error, ButtonSet::CancelTryContinue, DefaultButton::Third, "T", repeat(std::string(600, 'x') + "\r\n", 20), {}}},
+        {"long message line then a long title", {IconKind::None, ButtonSet::Ok, DefaultButton::First, std::string(250, 't'), repeat("\t", 330) + std::string(250, 'm'), {}}},
     };
     for (const auto& [name, choices] : cases) {
         SCOPED_TRACE(name);
@@ -95,7 +95,7 @@ TEST(StringExpression, RandomTextsDecodeBackExactly) {
             for (std::size_t n = length(random); n > 0; --n) s += alphabet[pick(random)];
             return s;
         };
-        DesignerChoices choices{IconKind::Question, buttonSets[set(random)].value, DefaultButton::First, text(), text()};
+        DesignerChoices choices{IconKind::Question, buttonSets[set(random)].value, DefaultButton::First, text(), text(), {}};
         SCOPED_TRACE(round);
         expectExactAndWithinDelphiLimits(choices);
         if (HasFailure()) return;

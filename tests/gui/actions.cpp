@@ -45,7 +45,7 @@ bool copyCode(const Program& program, std::chrono::milliseconds timeout) {
 
 std::wstring snippetText(const std::wstring& title, const std::wstring& message, IconKind icon, ButtonSet buttons,
                          DefaultButton defaultButton) {
-    return widen(joinLines(buildSnippet({icon, buttons, defaultButton, narrow(title), narrow(message)})));
+    return widen(joinLines(buildSnippet({icon, buttons, defaultButton, narrow(title), narrow(message), {}})));
 }
 
 void expectDesignerAtStart(const Program& program) {

@@ -23,7 +23,7 @@ struct PascalCase {
 };
 
 DesignerChoices choicesOf(IconKind icon, ButtonSet set, DefaultButton def, std::string title, std::string message) {
-    return {icon, set, def, std::move(title), std::move(message)};
+    return {icon, set, def, std::move(title), std::move(message), {}};
 }
 
 std::vector<PascalCase> cases() {

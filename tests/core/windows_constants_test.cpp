@@ -1,0 +1,98 @@
+// The table of Windows constants against the Windows headers themselves:
+// MinGW-w64's winuser.h, read when the test runs.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <optional>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "windows_constants.hpp"
+
+namespace quillora {
+namespace {
+
+// The header's #define lines, name to body; a name defined twice (under
+// different conditions) keeps each body.
+std::multimap<std::string, std::string> readDefines(const std::string& path) {
+    std::ifstream file(path);
+    std::multimap<std::string, std::string> defines;
+    const std::regex define(R"(^\s*#\s*define\s+(\w+)\s+(.*?)\s*$)");
+    std::smatch match;
+    for (std::string line; std::getline(file, line);) {
+        if (std::regex_match(line, match, define)) defines.emplace(match[1], match[2]);
+    }
+    return defines;
+}
+
+// A body as these constants are written there: a number with or without its
+// L or U suffix, __MSABI_LONG(<body>), or the name of another constant.
+std::optional<std::uint64_t> evaluate(const std::multimap<std::string, std::string>& defines, std::string body,
+                                      int depth = 0) {
+    static const std::regex msabiLong(R"(^__MSABI_LONG\((.*)\)$)");
+    static const std::regex number(R"(^(0[xX][0-9a-fA-F]+|[0-9]+)[uUlL]*$)");
+    static const std::regex name(R"(^\w+$)");
+    std::smatch match;
+    if (depth > 8) return std::nullopt;
+    if (std::regex_match(body, match, msabiLong)) return evaluate(defines, match[1], depth + 1);
+    if (std::regex_match(body, match, number)) return std::stoull(match[1], nullptr, 0);
+    if (std::regex_match(body, match, name) && defines.count(body) == 1) {
+        return evaluate(defines, defines.find(body)->second, depth + 1);
+    }
+    return std::nullopt;
+}
+
+TEST(WindowsConstants, HaveTheValuesOfMinGWsWinuserH) {
+    const auto defines = readDefines(QUILLORA_WINUSER_H);
+    ASSERT_GT(defines.size(), 1000u) << "cannot read " << QUILLORA_WINUSER_H;
+    for (const WindowsConstant& constant : windowsConstants) {
+        const std::string name(constant.name);
+        SCOPED_TRACE(name);
+        const auto [first, last] = defines.equal_range(name);
+        ASSERT_NE(first, last) << "not defined in winuser.h";
+        for (auto define = first; define != last; ++define) {
+            EXPECT_EQ(evaluate(defines, define->second), std::optional<std::uint64_t>(constant.value))
+                << "#define " << name << " " << define->second;
+        }
+    }
+}
+
+TEST(WindowsConstants, NamesAreUniqueAndEachValueHasOneWrittenName) {
+    std::set<std::string_view> names;
+    std::map<std::pair<ConstantField, std::uint32_t>, std::string_view> written;
+    for (const WindowsConstant& constant : windowsConstants) {
+        EXPECT_TRUE(names.insert(constant.name).second) << constant.name << " twice";
+        if (!constant.alias) {
+            EXPECT_TRUE(written.emplace(std::make_pair(constant.field, constant.value), constant.name).second)
+                << constant.name << " has the value of another written name of its part";
+        }
+    }
+    // An alias names a value written under another name, or no bit at all.
+    for (const WindowsConstant& constant : windowsConstants) {
+        if (!constant.alias) continue;
+        EXPECT_TRUE(constant.value == 0 || written.count({constant.field, constant.value}) == 1) << constant.name;
+    }
+}
+
+struct LookupCase {
+    std::string_view name;
+    std::optional<std::uint32_t> value;
+};
+
+TEST(WindowsConstants, AreFoundByTheirExactName) {
+    const LookupCase cases[] = {
+        {"MB_ICONSTOP", 0x10},   {"MB_ICONERROR", 0x10}, {"IDCONTINUE", 11}, {"MB_OK", 0},
+        {"MB_APPLMODAL", 0},     {"mb_ok", std::nullopt}, {"MB_OK ", std::nullopt},
+        {"", std::nullopt},      {"MB_DEFBUTTON4", std::nullopt},
+    };
+    for (const LookupCase& c : cases) {
+        SCOPED_TRACE(std::string(c.name));
+        const WindowsConstant* constant = findWindowsConstant(c.name);
+        EXPECT_EQ(constant ? std::optional<std::uint32_t>(constant->value) : std::nullopt, c.value);
+    }
+}
+
+}  // namespace
+}  // namespace quillora
