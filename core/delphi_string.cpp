@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "line_breaks.hpp"
+
 namespace quillora {
 
 namespace {
@@ -174,8 +176,6 @@ private:
 
     unsigned char byteAt(std::size_t i) const { return static_cast<unsigned char>(text_[i]); }
 
-    static bool isLineBreak(char c) { return c == '\r' || c == '\n'; }
-
     SourceLayout& layout_;
     std::string_view text_;
     bool wroteAtom_ = false;
@@ -189,11 +189,7 @@ std::size_t expressionSizeHint(std::string_view text, std::size_t indent) {
     // A new line: the codes of the break, quotes closed and opened, " +", CR LF, indent.
     const std::size_t newLine =
         crlfCodes.size() + quotesWidth + SourceLayout::plusWidth + std::string_view("\r\n").size() + indent;
-    std::size_t lineBreaks = 0;
-    for (std::size_t lf = text.find('\n'); lf != std::string_view::npos; lf = text.find('\n', lf + 1)) ++lineBreaks;
-    for (std::size_t cr = text.find('\r'); cr != std::string_view::npos; cr = text.find('\r', cr + 1)) {
-        lineBreaks += cr + 1 == text.size() || text[cr + 1] != '\n';
-    }
+    const std::size_t lineBreaks = countLineBreaks(text);
     // Slack for doubled apostrophes and #N codes, and a new line for each
     // piece cut at the limit of a literal.
     const std::size_t cutPieces = text.size() / (maxLiteralBytes - widestCharacter);

@@ -4,10 +4,11 @@
 #pragma once
 
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "decode_error.hpp"
 
 namespace quillora::testing {
 
@@ -16,10 +17,6 @@ struct DecodedCall {
     std::string title;
     std::uint32_t style = 0;
     std::vector<std::string_view> literals;  // each quoted piece as written, quotes excluded
-};
-
-struct DecodeError : std::runtime_error {
-    using std::runtime_error::runtime_error;
 };
 
 // Reads "MessageBox(Handle, pchar(<expr>) , pchar(<expr>), <n>);" with any

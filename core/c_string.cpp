@@ -1,0 +1,218 @@
+#include "c_string.hpp"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+#include "line_breaks.hpp"
+
+namespace quillora {
+
+namespace {
+
+constexpr char32_t replacementCharacter = 0xFFFD;
+constexpr std::size_t widestEscape = 10;  // \U0001F600
+// What a literal costs beyond its text: the closing quote, CR LF, the indent's
+// spaces (counted apart) and L".
+constexpr std::size_t literalOverhead = 5;
+
+// The bytes a literal cannot hold as they are: controls, DEL, the quote, the
+// backslash, every byte of a non-ASCII character, and the ? (plain unless it
+// follows another).
+constexpr std::array<bool, 256> specialBytes = [] {
+    std::array<bool, 256> special{};
+    for (std::size_t c = 0; c < special.size(); ++c) special[c] = c < 0x20 || c >= 0x7F;
+    special['"'] = special['\\'] = special['?'] = true;
+    return special;
+}();
+
+struct CodePoint {
+    char32_t value;
+    std::size_t length;  // in UTF-8 bytes
+};
+
+// The character at `pos`, or U+FFFD for the longest start of a well-formed
+// sequence found there (at least one byte): Unicode's "maximal subpart".
+CodePoint decodeAt(std::string_view text, std::size_t pos) {
+    const auto lead = static_cast<unsigned char>(text[pos]);
+    std::size_t length = 0;
+    char32_t value = 0;
+    unsigned char low = 0x80, high = 0xBF;  // the range of the next byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        value = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        value = lead & 0x0F;
+        if (lead == 0xE0) low = 0xA0;   // no overlong form
+        if (lead == 0xED) high = 0x9F;  // no surrogate
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        value = lead & 0x07;
+        if (lead == 0xF0) low = 0x90;   // no overlong form
+        if (lead == 0xF4) high = 0x8F;  // nothing above U+10FFFF
+    } else {
+        return {replacementCharacter, 1};
+    }
+    for (std::size_t k = 1; k < length; ++k) {
+        if (pos + k == text.size()) return {replacementCharacter, k};
+        const auto next = static_cast<unsigned char>(text[pos + k]);
+        if (next < low || next > high) return {replacementCharacter, k};
+        value = value << 6 | (next & 0x3F);
+        low = 0x80;
+        high = 0xBF;
+    }
+    return {value, length};
+}
+
+class Escape {
+public:
+    std::string_view text() const { return {chars_.data(), size_}; }
+
+    static Escape of(std::string_view plain) {
+        Escape escape;
+        for (char c : plain) escape.add(c);
+        return escape;
+    }
+
+    // A character that cannot stand as it is: octal below U+00A0, a
+    // universal character name from there.
+    static Escape of(char32_t c) {
+        Escape escape;
+        escape.add('\\');
+        if (c < 0xA0) {
+            for (int shift = 6; shift >= 0; shift -= 3) escape.add(static_cast<char>('0' + ((c >> shift) & 7)));
+            return escape;
+        }
+        const int digits = c > 0xFFFF ? 8 : 4;
+        escape.add(digits == 8 ? 'U' : 'u');
+        for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) escape.add("0123456789ABCDEF"[(c >> shift) & 0xF]);
+        return escape;
+    }
+
+private:
+    void add(char c) { chars_[size_++] = c; }
+
+    std::array<char, widestEscape> chars_{};
+    std::size_t size_ = 0;
+};
+
+class WideLiteralWriter {
+public:
+    WideLiteralWriter(std::string& out, std::string_view text, std::size_t column)
+        : out_(out), text_(text), column_(column), literalStart_(out.size()) {}
+
+    std::size_t write() {
+        out_ += "L\"";
+        std::size_t pos = 0;
+        while (pos < text_.size()) {
+            const std::size_t budgetEnd = std::min(text_.size(), pos + (maxWideLiteralChars - used_));
+            const std::size_t special = nextSpecial(pos, budgetEnd);
+            writePlain(pos, special);
+            pos = special;
+            if (pos == text_.size()) break;
+            if (pos == budgetEnd) {
+                startLiteral();  // a run longer than a literal
+                continue;
+            }
+            pos = writeSpecial(pos);
+        }
+        out_ += '"';
+        return column_ + (out_.size() - literalStart_);
+    }
+
+private:
+    // Writes the special byte at `pos` and what belongs to it; returns where
+    // the text goes on.
+    std::size_t writeSpecial(std::size_t pos) {
+        const char c = text_[pos];
+        if (isLineBreak(c)) {
+            const bool crlf = c == '\r' && pos + 1 < text_.size() && text_[pos + 1] == '\n';
+            writeEscape(Escape::of(crlf ? "\\r\\n" : c == '\r' ? "\\r" : "\\n"));
+            pos += crlf ? 2 : 1;
+            if (pos < text_.size()) startLiteral();
+            return pos;
+        }
+        switch (c) {
+            case '\t': writeEscape(Escape::of("\\t")); return pos + 1;
+            case '"': writeEscape(Escape::of("\\\"")); return pos + 1;
+            case '\\': writeEscape(Escape::of("\\\\")); return pos + 1;
+            case '?': writeEscape(Escape::of(pos > 0 && text_[pos - 1] == '?' ? "\\?" : "?")); return pos + 1;
+            default: break;
+        }
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) {
+            writeEscape(Escape::of(char32_t{byte}));  // a control character or DEL
+            return pos + 1;
+        }
+        const CodePoint character = decodeAt(text_, pos);
+        writeEscape(Escape::of(character.value));
+        return pos + character.length;
+    }
+
+    void writePlain(std::size_t begin, std::size_t end) {
+        out_.append(text_.data() + begin, end - begin);
+        used_ += end - begin;
+    }
+
+    void writeEscape(const Escape& escape) {
+        if (used_ + escape.text().size() > maxWideLiteralChars) startLiteral();
+        out_ += escape.text();
+        used_ += escape.text().size();
+    }
+
+    void startLiteral() {
+        out_ += "\"\r\n";
+        out_.append(column_, ' ');
+        literalStart_ = out_.size();
+        out_ += "L\"";
+        used_ = 0;
+    }
+
+    // The first special byte in [pos, end), or `end`. Eight bytes are tested
+    // at once, as in the Delphi writer: (x - 0x0101..) & ~x & 0x8080.. flags
+    // the zero bytes of x, (v - 0x2020..) & ~v & 0x8080.. the bytes of v below
+    // 0x20, v & 0x8080.. those from 0x80. The lowest flag is always right.
+    std::size_t nextSpecial(std::size_t pos, std::size_t end) const {
+        constexpr std::uint64_t ones = 0x0101010101010101;
+        constexpr std::uint64_t highBits = ones * 0x80;
+        const auto zeroBytes = [](std::uint64_t x) { return (x - ones) & ~x & highBits; };
+        for (; end - pos >= sizeof(std::uint64_t); pos += sizeof(std::uint64_t)) {
+            std::uint64_t bytes;
+            std::memcpy(&bytes, text_.data() + pos, sizeof bytes);
+            const std::uint64_t flags = ((bytes - ones * 0x20) & ~bytes & highBits) | (bytes & highBits) |
+                                        zeroBytes(bytes ^ (ones * 0x7F)) | zeroBytes(bytes ^ (ones * '"')) |
+                                        zeroBytes(bytes ^ (ones * '\\')) | zeroBytes(bytes ^ (ones * '?'));
+            if (flags == 0) continue;
+            if constexpr (std::endian::native == std::endian::little) {
+                return pos + static_cast<std::size_t>(std::countr_zero(flags)) / 8;
+            }
+            break;
+        }
+        while (pos < end && !specialBytes[static_cast<unsigned char>(text_[pos])]) ++pos;
+        return pos;
+    }
+
+    std::string& out_;
+    std::string_view text_;
+    std::size_t column_;        // where each literal starts on its line
+    std::size_t literalStart_;  // where the current literal starts in out_
+    std::size_t used_ = 0;      // characters between the current literal's quotes
+};
+
+}  // namespace
+
+std::size_t writeWideStringLiterals(std::string& out, std::string_view text, std::size_t column) {
+    return WideLiteralWriter(out, text, column).write();
+}
+
+std::size_t wideLiteralsSizeHint(std::string_view text, std::size_t column) {
+    // Slack for the escapes of accented letters, and a new literal for each
+    // line break and for each literal cut at its limit.
+    const std::size_t literals = 1 + countLineBreaks(text) + text.size() / (maxWideLiteralChars - widestEscape);
+    return text.size() + text.size() / 2 + (literalOverhead + column) * literals;
+}
+
+}  // namespace quillora

@@ -1,0 +1,17 @@
+// UTF-8 to UTF-16 for the tests, written apart from the program: what a C
+// wide literal, a Delphi Unicode string or the system's box holds for a text.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quillora::testing {
+
+// Each maximal ill-formed subsequence becomes one U+FFFD, as Windows' own
+// conversion does.
+std::u16string utf16Of(std::string_view utf8);
+
+// The UTF-16 units as hexadecimal digits, four each, upper case.
+std::string hexUnits(std::u16string_view units);
+
+}  // namespace quillora::testing
