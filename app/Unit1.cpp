@@ -122,7 +122,7 @@ void TPrincipal::generateur(int mode) {
     snippet_.clear();
     writeLines(snippetOpening(choices));
     for (Response response : info(choices.buttons).responses()) (this->*responseMethods[static_cast<std::size_t>(response)])();
-    writeLines(std::array{std::string(snippetClosing)});
+    writeLines(snippetClosing());
     publishSnippet();
 }
 
@@ -171,7 +171,7 @@ void TPrincipal::BtcodeClick(ui::Control&) {
     apercu->ShowModal();
 }
 
-void TPrincipal::appendResponseBlock(Response response) { writeLines(responseBlock(response)); }
+void TPrincipal::appendResponseBlock(Response response) { writeLines(responseBlock(response, checkedChoice(buttonSets))); }
 
 void TPrincipal::repannuler() { appendResponseBlock(Response::Cancel); }
 void TPrincipal::repok() { appendResponseBlock(Response::Ok); }

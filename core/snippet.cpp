@@ -1,5 +1,9 @@
 #include "snippet.hpp"
 
+#include <iterator>
+#include <span>
+
+#include "c_string.hpp"
 #include "delphi_string.hpp"
 #include "source_layout.hpp"
 
@@ -7,60 +11,197 @@ namespace quillora {
 
 namespace {
 
-constexpr std::string_view assignment = "choix:=";
-constexpr std::string_view callOpening = "MessageBox(Handle, pchar(";
-constexpr std::string_view betweenTexts = ") , pchar(";
-constexpr std::string_view callComment = "     //appel de la MessageBox";
+using Lines = std::span<const std::string_view>;
 
-// Room to keep after a token that a string expression follows: its first
-// character, in quotes, and a possible " +".
+constexpr std::string_view callComment = "     //appel de la MessageBox";
+constexpr std::string_view blockComment = "     //si clic sur ";
+
+enum class Language { Delphi, C };
+
+struct LanguageFrame {
+    std::string_view assignment;   // of the call's answer, before the call
+    std::string_view styleJoiner;  // between the named values of the style
+    Lines beforeCall;
+    Lines afterBlocks;  // after the answer form's closing lines
+};
+
+constexpr std::string_view delphiBeforeCall[] = {"var choix: integer;", "begin"};
+constexpr std::string_view delphiAfterBlocks[] = {"end;"};
+
+constexpr LanguageFrame languageFrames[] = {
+    {"choix:=", " or ", delphiBeforeCall, delphiAfterBlocks},  // Delphi
+    {"int choix = ", " | ", {}, {}},                           // C
+};
+
+struct CallFrame {
+    Language language;
+    std::string_view opening;       // up to the message
+    std::string_view betweenTexts;  // from the message to the title
+    std::string_view beforeStyle;   // from the title to the style
+};
+
+constexpr CallFrame callFrames[] = {
+    {Language::Delphi, "MessageBox(Handle, pchar(", ") , pchar(", "), "},  // WindowsMessageBox
+    {Language::Delphi, "Application.MessageBox(pchar(", "), pchar(", "), "},
+    {Language::C, "MessageBoxW(hWnd, ", ", ", ", "},
+};
+static_assert(std::size(callFrames) == callForms.size());
+
+// A block's first line is <beforeAnswer><answer><afterAnswer><blockComment><word>.
+struct AnswerFrame {
+    Lines opening;  // after the blank line that follows the call
+    std::string_view beforeAnswer;
+    std::string_view afterAnswer;
+    Lines body;
+    bool blankBetweenBlocks;  // otherwise each block ends with its own
+    Lines closing;
+};
+
+constexpr std::string_view delphiIfBody[] = {"     begin", placeholderLine, "     end;", blankLine};
+constexpr std::string_view delphiCaseOpening[] = {"     case choix of"};
+constexpr std::string_view delphiCaseBody[] = {placeholderLine, "     end;"};
+constexpr std::string_view delphiCaseClosing[] = {"     end;", blankLine};
+constexpr std::string_view cIfBody[] = {placeholderLine, "     }"};
+constexpr std::string_view cSwitchOpening[] = {"     switch (choix) {"};
+constexpr std::string_view cSwitchBody[] = {placeholderLine, "              break;"};
+constexpr std::string_view cSwitchClosing[] = {"     }"};
+
+// Indexed by Language, then AnswerForm.
+constexpr AnswerFrame answerFrames[2][2] = {
+    {{{}, "     If choix=", " then", delphiIfBody, false, {}},
+     {delphiCaseOpening, "     ", ": begin", delphiCaseBody, true, delphiCaseClosing}},
+    {{{}, "     if (choix == ", ") {", cIfBody, true, {}},
+     {cSwitchOpening, "     case ", ":", cSwitchBody, true, cSwitchClosing}},
+};
+static_assert(std::size(answerFrames[0]) == answerForms.size());
+
+const CallFrame& callFrame(const CodeForm& form) { return callFrames[static_cast<std::size_t>(form.call)]; }
+
+const LanguageFrame& languageFrame(const CodeForm& form) {
+    return languageFrames[static_cast<std::size_t>(callFrame(form).language)];
+}
+
+const AnswerFrame& answerFrame(const CodeForm& form) {
+    return answerFrames[static_cast<std::size_t>(callFrame(form).language)][static_cast<std::size_t>(form.answers)];
+}
+
+void append(std::vector<std::string>& lines, Lines more) { lines.insert(lines.end(), more.begin(), more.end()); }
+
+// The style as a number, or as its constants in the order of the designer
+// and its menu; names for no bit (MB_DEFBUTTON1, MB_APPLMODAL) are left out.
+std::string styleText(const DesignerChoices& choices, const CodeForm& form) {
+    if (form.values == ValueForm::Numbers) return std::to_string(composeStyle(choices));
+    const std::string_view joiner = languageFrame(form).styleJoiner;
+    std::string text;
+    const auto add = [&](const WindowsConstant* constant) {
+        if (!constant || constant->alias) return;
+        if (!text.empty()) text += joiner;
+        text += constant->name;
+    };
+    add(info(choices.buttons).constant);
+    add(info(choices.icon).constant);
+    add(info(choices.defaultButton).constant);
+    for (const BoxFlagInfo& flag : boxFlags) {
+        if (choices.options.flags[static_cast<std::size_t>(flag.value)]) add(flag.constant);
+    }
+    add(info(choices.options.modality).constant);
+    return text;
+}
+
+std::string answerText(Response response, ValueForm values) {
+    const ResponseInfo& button = info(response);
+    return values == ValueForm::Numbers ? std::to_string(button.answer) : std::string(button.constant->name);
+}
+
+// Room to keep after a token that a Delphi string expression follows: its
+// first character, in quotes, and a possible " +".
 constexpr std::size_t roomForExpressionStart = 2 + 4 + SourceLayout::plusWidth;
 
-// Appends the call expression as it stands on the snippet's third line, after
-// "choix:=" and before the trailing comment.
-void appendCallExpression(std::string& out, const DesignerChoices& choices) {
+void appendDelphiCall(std::string& out, const DesignerChoices& choices, const CallFrame& call, std::string_view style,
+                      std::size_t column) {
     // Continuation lines line up under the message's opening quote.
-    const std::size_t indent = assignment.size() + callOpening.size();
-    out.reserve(out.size() + 64 + callComment.size() + expressionSizeHint(choices.message, indent) +
+    const std::size_t indent = column + call.opening.size();
+    out.reserve(out.size() + 64 + style.size() + callComment.size() + expressionSizeHint(choices.message, indent) +
                 expressionSizeHint(choices.title, indent));
-    SourceLayout layout(out, assignment.size(), indent);
-    layout.write(callOpening);
+    SourceLayout layout(out, column, indent);
+    layout.write(call.opening);
     writeStringExpression(layout, choices.message);
-    layout.writeToken(betweenTexts, roomForExpressionStart);
+    layout.writeToken(call.betweenTexts, roomForExpressionStart);
     writeStringExpression(layout, choices.title);
-    layout.writeToken("), " + std::to_string(composeStyle(choices)) + ");", callComment.size());
+    layout.writeToken(std::string(call.beforeStyle) + std::string(style) + ");", callComment.size());
+}
+
+// C compilers take lines of any length: only line breaks of the texts and
+// literals cut at their limit start new lines.
+void appendCCall(std::string& out, const DesignerChoices& choices, const CallFrame& call, std::string_view style,
+                 std::size_t column) {
+    column += call.opening.size();
+    out.reserve(out.size() + 64 + style.size() + callComment.size() + wideLiteralsSizeHint(choices.message, column) +
+                wideLiteralsSizeHint(choices.title, column));
+    out += call.opening;
+    column = writeWideStringLiterals(out, choices.message, column) + call.betweenTexts.size();
+    out += call.betweenTexts;
+    writeWideStringLiterals(out, choices.title, column);
+    out += call.beforeStyle;
+    out += style;
+    out += ");";
+}
+
+// Appends the call as it stands on the call line, after the assignment.
+void appendCallExpression(std::string& out, const DesignerChoices& choices, const CodeForm& form) {
+    const CallFrame& call = callFrame(form);
+    const std::string style = styleText(choices, form);
+    const std::size_t column = languageFrame(form).assignment.size();
+    if (call.language == Language::Delphi) {
+        appendDelphiCall(out, choices, call, style, column);
+    } else {
+        appendCCall(out, choices, call, style, column);
+    }
 }
 
 }  // namespace
 
-std::string buildCallExpression(const DesignerChoices& choices) {
+std::string buildCallExpression(const DesignerChoices& choices, const CodeForm& form) {
     std::string call;
-    appendCallExpression(call, choices);
+    appendCallExpression(call, choices, form);
     return call;
 }
 
-std::array<std::string, 5> responseBlock(Response response) {
-    const ResponseInfo& button = info(response);
-    return {"     If choix=" + std::to_string(button.answer) + " then     //si clic sur " + std::string(button.word),
-            "     begin", std::string(placeholderLine), "     end;", std::string(blankLine)};
-}
-
-std::array<std::string, 4> snippetOpening(const DesignerChoices& choices) {
-    std::string call(assignment);
-    appendCallExpression(call, choices);
+std::vector<std::string> snippetOpening(const DesignerChoices& choices, const CodeForm& form) {
+    const LanguageFrame& language = languageFrame(form);
+    std::vector<std::string> lines(language.beforeCall.begin(), language.beforeCall.end());
+    std::string call(language.assignment);
+    appendCallExpression(call, choices, form);
     call += callComment;
-    return {"var choix: integer;", "begin", std::move(call), std::string(blankLine)};
+    lines.push_back(std::move(call));
+    lines.emplace_back(blankLine);
+    append(lines, answerFrame(form).opening);
+    return lines;
 }
 
-std::vector<std::string> buildSnippet(const DesignerChoices& choices) {
-    const auto buttons = info(choices.buttons).responses();
+std::vector<std::string> responseBlock(Response response, ButtonSet set, const CodeForm& form) {
+    const AnswerFrame& frame = answerFrame(form);
     std::vector<std::string> lines;
-    lines.reserve(5 + 5 * buttons.size());
-    for (std::string& line : snippetOpening(choices)) lines.push_back(std::move(line));
-    for (Response response : buttons) {
-        for (std::string& line : responseBlock(response)) lines.push_back(std::move(line));
+    if (frame.blankBetweenBlocks && response != info(set).responses().front()) lines.emplace_back(blankLine);
+    lines.push_back(std::string(frame.beforeAnswer) + answerText(response, form.values) + std::string(frame.afterAnswer) +
+                    std::string(blockComment) + std::string(info(response).word));
+    append(lines, frame.body);
+    return lines;
+}
+
+std::vector<std::string> snippetClosing(const CodeForm& form) {
+    std::vector<std::string> lines;
+    append(lines, answerFrame(form).closing);
+    append(lines, languageFrame(form).afterBlocks);
+    return lines;
+}
+
+std::vector<std::string> buildSnippet(const DesignerChoices& choices, const CodeForm& form) {
+    std::vector<std::string> lines = snippetOpening(choices, form);
+    for (Response response : info(choices.buttons).responses()) {
+        for (std::string& line : responseBlock(response, choices.buttons, form)) lines.push_back(std::move(line));
     }
-    lines.emplace_back(snippetClosing);
+    for (std::string& line : snippetClosing(form)) lines.push_back(std::move(line));
     return lines;
 }
 

@@ -1,34 +1,59 @@
-// The Delphi snippet: a MessageBox call whose answer lands in `choix`, then
-// one If block per button of the box, each with a placeholder comment.
+// The snippet: a MessageBox call whose answer lands in `choix`, then one block
+// per button of the box, each with a placeholder comment, in the code form
+// chosen: Delphi (MessageBox or Application.MessageBox) or C / C++
+// (MessageBoxW), numbers or named values, one If per button or one case.
+//
+// The default form is the classic Delphi snippet:
+//
+//     var choix: integer;
+//     begin
+//     choix:=MessageBox(Handle, pchar('M') , pchar('T'), 292);     //appel de la MessageBox
+//
+//          If choix=6 then     //si clic sur oui
+//          begin
+//                   //taper ici le code correspondant
+//          end;
+//
+//          … one such block per button …
+//     end;
+//
+// where each blank line is one space: the snippet never holds an empty line.
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "choices.hpp"
+#include "code_form.hpp"
 
 namespace quillora {
 
-// The line that stands for an empty one: the snippet never holds an empty line.
 inline constexpr std::string_view blankLine = " ";
 inline constexpr std::string_view placeholderLine = "              //taper ici le code correspondant";
-inline constexpr std::string_view snippetClosing = "end;";
 
-// "MessageBox(Handle, pchar(<message>) , pchar(<title>), <style>);" with each
-// text as a Delphi string expression, laid out for the snippet's third line.
-std::string buildCallExpression(const DesignerChoices& choices);
+// The call as it stands on the call line, after the assignment to `choix` and
+// before the comment: "MessageBox(Handle, pchar(<message>) , pchar(<title>),
+// <style>);" in the classic form, each text as a Delphi string expression or
+// as C wide literals. Only it may span several physical lines (CR LF inside).
+std::string buildCallExpression(const DesignerChoices& choices, const CodeForm& form = {});
 
-// The first four lines: the variable, "begin", the call and a blank line.
-std::array<std::string, 4> snippetOpening(const DesignerChoices& choices);
+// The lines before the first block: in Delphi the variable, "begin", the call
+// line and a blank line; in C the call line and a blank line; then, in the
+// case forms, the line that opens the case or the switch.
+std::vector<std::string> snippetOpening(const DesignerChoices& choices, const CodeForm& form = {});
 
-// The five lines of the If block for one button.
-std::array<std::string, 5> responseBlock(Response response);
+// The lines of one button's block as they stand in the snippet of `set`. In
+// the forms where a blank line stands between blocks (Delphi's case, both C
+// forms) a block that is not the set's first begins with it; Delphi's If
+// blocks end with their own.
+std::vector<std::string> responseBlock(Response response, ButtonSet set, const CodeForm& form = {});
 
-// 10, 15 or 20 lines: the opening, one block per button, the closing. Only
-// the call line may span several physical lines (CR LF inside it).
-std::vector<std::string> buildSnippet(const DesignerChoices& choices);
+// The lines after the last block: "end;" in the classic form; none in C's If form.
+std::vector<std::string> snippetClosing(const CodeForm& form = {});
+
+// The opening, one block per button in the set's order, the closing.
+std::vector<std::string> buildSnippet(const DesignerChoices& choices, const CodeForm& form = {});
 
 // The text the clipboard receives: the lines joined by CR LF, none after the last.
 std::string joinLines(const std::vector<std::string>& lines);

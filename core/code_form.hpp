@@ -1,0 +1,82 @@
+// The form of the code the program writes, chosen in the "Code" menu and
+// remembered between runs: which call, numbers or named values, and one If
+// per button or one case.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+#include "indexed_table.hpp"
+
+namespace quillora {
+
+// The classic call is not named MessageBox here: Windows' headers make that
+// name a macro for MessageBoxW, which would quietly turn one choice into the
+// other wherever both are seen.
+enum class CallForm { WindowsMessageBox, ApplicationMessageBox, MessageBoxW };
+enum class ValueForm { Numbers, Constants };
+enum class AnswerForm { If, Case };
+
+// The default is the classic snippet.
+struct CodeForm {
+    CallForm call = CallForm::WindowsMessageBox;
+    ValueForm values = ValueForm::Numbers;
+    AnswerForm answers = AnswerForm::If;
+
+    bool operator==(const CodeForm&) const = default;
+};
+
+// One radio item of the "Code" menu: the word the settings store for it and
+// the item's caption.
+template <typename Value>
+struct CodeFormChoice {
+    Value value;
+    std::string_view storedWord;
+    std::string_view caption;  // UTF-8, & before the mnemonic
+};
+
+// The settings' value names, one per group.
+inline constexpr std::string_view callFormSetting = "Appel";
+inline constexpr std::string_view valueFormSetting = "Valeurs";
+inline constexpr std::string_view answerFormSetting = "Reponses";
+
+// Each group in menu order, the default first, which is also the order of the
+// enumeration.
+inline constexpr std::array<CodeFormChoice<CallForm>, 3> callForms{{
+    {CallForm::WindowsMessageBox, "MessageBox", "&MessageBox(Handle, …)"},
+    {CallForm::ApplicationMessageBox, "Application.MessageBox", "&Application.MessageBox(…)"},
+    {CallForm::MessageBoxW, "MessageBoxW", "&C / C++ : MessageBoxW(hWnd, …)"},
+}};
+
+inline constexpr std::array<CodeFormChoice<ValueForm>, 2> valueForms{{
+    {ValueForm::Numbers, "Nombres", "&Nombres"},
+    {ValueForm::Constants, "Constantes", "Cons&tantes nommées"},
+}};
+
+inline constexpr std::array<CodeFormChoice<AnswerForm>, 2> answerForms{{
+    {AnswerForm::If, "If", "Un bloc &If par bouton"},
+    {AnswerForm::Case, "Case", "Un ca&se (switch en C / C++)"},
+}};
+
+static_assert(indexedByValue(callForms) && indexedByValue(valueForms) && indexedByValue(answerForms));
+
+constexpr const CodeFormChoice<CallForm>& info(CallForm value) { return callForms[static_cast<std::size_t>(value)]; }
+constexpr const CodeFormChoice<ValueForm>& info(ValueForm value) { return valueForms[static_cast<std::size_t>(value)]; }
+constexpr const CodeFormChoice<AnswerForm>& info(AnswerForm value) {
+    return answerForms[static_cast<std::size_t>(value)];
+}
+
+// The choice a stored word stands for; none for any other text, a word
+// spelled in another case included.
+template <typename Value, std::size_t Count>
+constexpr std::optional<Value> fromStoredWord(const std::array<CodeFormChoice<Value>, Count>& group,
+                                              std::string_view word) {
+    for (const CodeFormChoice<Value>& choice : group) {
+        if (choice.storedWord == word) return choice.value;
+    }
+    return std::nullopt;
+}
+
+}  // namespace quillora
