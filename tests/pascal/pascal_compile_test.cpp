@@ -1,7 +1,11 @@
-// Pastes snippets into a Pascal program, compiles it with Free Pascal in
-// Delphi mode and runs every case once for each answer its box can give. A
-// stub MessageBox reports what it received; each block's placeholder line is
-// replaced, in the test program only, by a marker naming the block.
+// Pastes snippets of every Delphi form into a Pascal program, compiles it with
+// Free Pascal in Delphi mode (PChar = PAnsiChar, as in Delphi 7) and in
+// Delphi Unicode mode (PChar = PWideChar, as in Delphi 2009 and later), and
+// runs every case once for each answer its box can give. Stubs of MessageBox
+// and Application.MessageBox report what they received; each block's
+// placeholder line is replaced, in the test program only, by a marker naming
+// the block. The named constants are declared with the values of the core's
+// table, which its own test checks against winuser.h.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -11,6 +15,7 @@
 #include <sstream>
 
 #include "snippet.hpp"
+#include "utf16.hpp"
 
 namespace quillora {
 namespace {
@@ -20,17 +25,45 @@ namespace fs = std::filesystem;
 struct PascalCase {
     std::string name;
     DesignerChoices choices;
+    CodeForm form;
 };
 
 DesignerChoices choicesOf(IconKind icon, ButtonSet set, DefaultButton def, std::string title, std::string message) {
     return {icon, set, def, std::move(title), std::move(message), {}};
 }
 
+// Every option, alone and together, over the cases: the flags are the bits of
+// `n`, the modality goes round.
+BoxOptions optionsOf(std::size_t n) {
+    BoxOptions options;
+    for (std::size_t flag = 0; flag < options.flags.size(); ++flag) options.flags[flag] = (n >> flag) & 1;
+    options.modality = modalities[n % modalities.size()].value;
+    return options;
+}
+
+std::vector<CodeForm> pascalForms() {
+    std::vector<CodeForm> forms;
+    for (CallForm call : {CallForm::WindowsMessageBox, CallForm::ApplicationMessageBox}) {
+        for (const auto& values : valueForms) {
+            for (const auto& answers : answerForms) forms.push_back({call, values.value, answers.value});
+        }
+    }
+    return forms;
+}
+
+std::string nameOf(const CodeForm& form) {
+    return std::string(info(form.call).storedWord) + " " + std::string(info(form.values).storedWord) + " " +
+           std::string(info(form.answers).storedWord);
+}
+
 std::vector<PascalCase> cases() {
     std::vector<PascalCase> all;
-    for (const ButtonSetInfo& set : buttonSets) {
-        all.push_back({"set " + std::string(set.radioName),
-                       choicesOf(IconKind::Question, set.value, DefaultButton::Second, "Titre", "Message")});
+    for (const CodeForm& form : pascalForms()) {
+        for (const ButtonSetInfo& set : buttonSets) {
+            DesignerChoices choices = choicesOf(IconKind::Question, set.value, DefaultButton::Second, "Titre", "Message");
+            choices.options = optionsOf(all.size());
+            all.push_back({nameOf(form) + ", set " + std::string(set.radioName), std::move(choices), form});
+        }
     }
     const std::vector<std::tuple<std::string, std::string, std::string>> texts{
         {"apostrophes", "L'application", "Voulez-vous l'ouvrir ? ''' '"},
@@ -47,13 +80,16 @@ std::vector<PascalCase> cases() {
         {"breaking out", "x'); ShowMessage('y", "'); ShowMessage('x"},
         {"control characters", "\x01\x1F", "bip\x07 fin\x1B"},
     };
-    for (const auto& [name, title, message] : texts) {
-        all.push_back({name, choicesOf(IconKind::Warning, ButtonSet::YesNoCancel, DefaultButton::Third, title, message)});
+    for (const CodeForm& form : pascalForms()) {
+        for (const auto& [name, title, message] : texts) {
+            all.push_back({nameOf(form) + ", " + name,
+                           choicesOf(IconKind::Warning, ButtonSet::YesNoCancel, DefaultButton::Third, title, message), form});
+        }
     }
     return all;
 }
 
-std::string hex(std::string_view bytes) {
+std::string hexBytes(std::string_view bytes) {
     static const char digits[] = "0123456789ABCDEF";
     std::string out;
     for (unsigned char c : bytes) {
@@ -64,36 +100,61 @@ std::string hex(std::string_view bytes) {
 }
 
 // The snippet as pasted into a procedure, with markers for the placeholders.
-std::string pastedProcedure(std::size_t index, const DesignerChoices& choices) {
+std::string pastedProcedure(std::size_t index, const PascalCase& c) {
     std::string source = "procedure Case" + std::to_string(index) + ";\n";
     int block = 0;
-    for (const std::string& line : buildSnippet(choices)) {
-        source += line == "              //taper ici le code correspondant" ? "  Hit(" + std::to_string(++block) + ");" : line;
+    for (const std::string& line : buildSnippet(c.choices, c.form)) {
+        source += line == placeholderLine ? "  Hit(" + std::to_string(++block) + ");" : line;
         source += "\n";
     }
     return source;
 }
 
+std::string constantDeclarations() {
+    std::string source = "const\n";
+    for (const WindowsConstant& constant : windowsConstants) {
+        source += "  " + std::string(constant.name) + " = " + std::to_string(constant.value) + ";\n";
+    }
+    return source + "\n";
+}
+
+// No {$mode}: the compiler's -M option chooses it.
 std::string program(const std::vector<PascalCase>& all) {
     std::string source = R"(program snippets;
-{$mode delphi}
 {$codepage utf8}
-var
+uses SysUtils;
+
+)" + constantDeclarations() + R"(var
   Handle: PtrUInt = 12345;
   Answer: Integer;
-  Hits: string;
+  Hits: AnsiString;  // SysUtils' IntToStr and IntToHex give AnsiString in both modes
 
-function Hex(p: PChar): string;
+// One Char after the other, as hexadecimal digits: bytes, or UTF-16 units.
+function Hex(p: PChar): AnsiString;
 begin
   Result := '';
-  while p^ <> #0 do begin Result := Result + IntToHex(Ord(p^), 2); Inc(p); end;
+  while p^ <> #0 do begin Result := Result + IntToHex(Ord(p^), 2 * SizeOf(Char)); Inc(p); end;
 end;
 
 function MessageBox(h: PtrUInt; text, caption: PChar; flags: Cardinal): Integer;
 begin
-  Write('owner=', h, ' text=', Hex(text), ' caption=', Hex(caption), ' style=', flags);
+  Write('call=MessageBox owner=', h, ' text=', Hex(text), ' caption=', Hex(caption), ' style=', flags);
   Result := Answer;
 end;
+
+type
+  TApplication = class
+    function MessageBox(Text, Caption: PChar; Flags: Longint): Integer;
+  end;
+
+function TApplication.MessageBox(Text, Caption: PChar; Flags: Longint): Integer;
+begin
+  Write('call=Application.MessageBox text=', Hex(Text), ' caption=', Hex(Caption), ' style=', Flags);
+  Result := Answer;
+end;
+
+var
+  Application: TApplication;
 
 procedure Hit(block: Integer);
 begin
@@ -101,8 +162,7 @@ begin
 end;
 
 )";
-    source.insert(source.find("var\n"), "uses SysUtils;\n");
-    for (std::size_t i = 0; i < all.size(); ++i) source += pastedProcedure(i, all[i].choices) + "\n";
+    for (std::size_t i = 0; i < all.size(); ++i) source += pastedProcedure(i, all[i]) + "\n";
     source += "type TCase = procedure;\n"
               "procedure Run(index, reply: Integer; body: TCase);\n"
               "begin\n"
@@ -110,14 +170,15 @@ end;
               "  Write('case=', index, ' answer=', reply, ' ');\n"
               "  body;\n"
               "  WriteLn(' hits=', Hits);\n"
-              "end;\n\nbegin\n";
+              "end;\n\nbegin\n"
+              "  Application := TApplication.Create;\n";
     for (std::size_t i = 0; i < all.size(); ++i) {
         for (Response response : info(all[i].choices.buttons).responses()) {
             source += "  Run(" + std::to_string(i) + ", " + std::to_string(info(response).answer) + ", Case" +
                       std::to_string(i) + ");\n";
         }
     }
-    return source + "end.\n";
+    return source + "  Application.Free;\nend.\n";
 }
 
 std::string runCommand(const std::string& command, int& status) {
@@ -133,18 +194,23 @@ std::string runCommand(const std::string& command, int& status) {
     return output;
 }
 
-TEST(PascalCompiler, SnippetsCompileAndRunTheBlockOfEachAnswer) {
+class PascalCompiler : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(PascalCompiler, SnippetsCompileAndRunTheBlockOfEachAnswer) {
+    const std::string mode = GetParam();
+    const bool unicode = mode == "delphiunicode";
     const std::vector<PascalCase> all = cases();
-    const fs::path work = QUILLORA_PASCAL_WORKDIR;
+    const fs::path work = fs::path(QUILLORA_PASCAL_WORKDIR) / mode;
     fs::create_directories(work);
     const fs::path source = work / "snippets.pas";
     std::ofstream(source, std::ios::binary) << program(all);
 
     int status = 0;
-    const std::string compiler = runCommand(std::string(QUILLORA_FPC) + " -Mdelphi -vewn -FE" + work.string() + " " +
-                                                source.string() + " 2>&1",
+    const std::string compiler = runCommand(std::string(QUILLORA_FPC) + " -M" + mode + " -vewn -FE" + work.string() +
+                                                " " + source.string() + " 2>&1",
                                             status);
     ASSERT_EQ(status, 0) << compiler;
+    EXPECT_EQ(compiler.find("Warning:"), std::string::npos) << compiler;
     const std::string output = runCommand((work / "snippets").string(), status);
     ASSERT_EQ(status, 0) << output;
 
@@ -154,17 +220,22 @@ TEST(PascalCompiler, SnippetsCompileAndRunTheBlockOfEachAnswer) {
         std::size_t index = 0;
         int answer = 0;
         ASSERT_EQ(std::sscanf(line.c_str(), "case=%zu answer=%d", &index, &answer), 2) << line;
-        runs[{index, answer}] = line.substr(line.find(" owner="));
+        runs[{index, answer}] = line.substr(line.find(" call="));
     }
 
+    const auto hex = [unicode](const std::string& text) {
+        return unicode ? testing::hexUnits(testing::utf16Of(text)) : hexBytes(text);
+    };
     std::size_t expectedRuns = 0;
     for (std::size_t i = 0; i < all.size(); ++i) {
         SCOPED_TRACE(all[i].name);
         const DesignerChoices& choices = all[i].choices;
+        const std::string call = all[i].form.call == CallForm::WindowsMessageBox ? " call=MessageBox owner=12345"
+                                                                                 : " call=Application.MessageBox";
         const auto buttons = info(choices.buttons).responses();
         for (std::size_t b = 0; b < buttons.size(); ++b, ++expectedRuns) {
             const int answer = info(buttons[b]).answer;
-            const std::string expected = " owner=12345 text=" + hex(choices.message) + " caption=" + hex(choices.title) +
+            const std::string expected = call + " text=" + hex(choices.message) + " caption=" + hex(choices.title) +
                                          " style=" + std::to_string(composeStyle(choices)) +
                                          " hits=" + std::to_string(b + 1) + ",";
             EXPECT_EQ(runs[std::make_pair(i, answer)], expected) << "answer " << answer;
@@ -172,6 +243,9 @@ TEST(PascalCompiler, SnippetsCompileAndRunTheBlockOfEachAnswer) {
     }
     EXPECT_EQ(runs.size(), expectedRuns);
 }
+
+INSTANTIATE_TEST_SUITE_P(Modes, PascalCompiler, ::testing::Values("delphi", "delphiunicode"),
+                         [](const ::testing::TestParamInfo<std::string>& mode) { return mode.param; });
 
 }  // namespace
 }  // namespace quillora
