@@ -14,8 +14,8 @@ namespace {
 
 constexpr char32_t replacementCharacter = 0xFFFD;
 constexpr std::size_t widestEscape = 10;  // \U0001F600
-// What a literal costs beyond its text: the closing quote, CR LF, the indent's
-// spaces (counted apart) and L".
+// What a literal costs beyond its text: L and its quotes, then CR LF before
+// the next one; the indent's spaces are counted apart.
 constexpr std::size_t literalOverhead = 5;
 
 // The bytes a literal cannot hold as they are: controls, DEL, the quote, the
@@ -83,17 +83,30 @@ public:
         Escape escape;
         escape.add('\\');
         if (c < 0xA0) {
-            for (int shift = 6; shift >= 0; shift -= 3) escape.add(static_cast<char>('0' + ((c >> shift) & 7)));
-            return escape;
+            escape.add(static_cast<char>('0' + (c >> 6)));
+            escape.add(static_cast<char>('0' + ((c >> 3) & 7)));
+            escape.add(static_cast<char>('0' + (c & 7)));
+        } else if (c <= 0xFFFF) {
+            escape.add('u');
+            escape.addHex4(c);
+        } else {
+            escape.add('U');
+            escape.addHex4(c >> 16);
+            escape.addHex4(c & 0xFFFF);
         }
-        const int digits = c > 0xFFFF ? 8 : 4;
-        escape.add(digits == 8 ? 'U' : 'u');
-        for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) escape.add("0123456789ABCDEF"[(c >> shift) & 0xF]);
         return escape;
     }
 
 private:
     void add(char c) { chars_[size_++] = c; }
+
+    void addHex4(char32_t c) {
+        constexpr std::string_view digits = "0123456789ABCDEF";
+        add(digits[(c >> 12) & 0xF]);
+        add(digits[(c >> 8) & 0xF]);
+        add(digits[(c >> 4) & 0xF]);
+        add(digits[c & 0xF]);
+    }
 
     std::array<char, widestEscape> chars_{};
     std::size_t size_ = 0;
@@ -209,10 +222,10 @@ std::size_t writeWideStringLiterals(std::string& out, std::string_view text, std
 }
 
 std::size_t wideLiteralsSizeHint(std::string_view text, std::size_t column) {
-    // Slack for the escapes of accented letters, and a new literal for each
-    // line break and for each literal cut at its limit.
-    const std::size_t literals = 1 + countLineBreaks(text) + text.size() / (maxWideLiteralChars - widestEscape);
-    return text.size() + text.size() / 2 + (literalOverhead + column) * literals;
+    // Accented letters take three times their bytes, other characters less,
+    // and each line break a new line; twice the text covers ordinary texts
+    // without reading them twice.
+    return 2 * text.size() + literalOverhead + column;
 }
 
 }  // namespace quillora
