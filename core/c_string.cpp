@@ -152,7 +152,9 @@ private:
             case '\t': writeEscape(Escape::of("\\t")); return pos + 1;
             case '"': writeEscape(Escape::of("\\\"")); return pos + 1;
             case '\\': writeEscape(Escape::of("\\\\")); return pos + 1;
-            case '?': writeEscape(Escape::of(pos > 0 && text_[pos - 1] == '?' ? "\\?" : "?")); return pos + 1;
+            case '?':  // as it is, unless it follows another
+                writeEscape(Escape::of(pos > 0 && text_[pos - 1] == '?' ? "\\?" : "?"));
+                return pos + 1;
             default: break;
         }
         const auto byte = static_cast<unsigned char>(c);

@@ -1,6 +1,8 @@
-// Builds the snippet from arbitrary bytes and aborts, saying why on stderr, on
-// anything it must never do: a wrong frame, a text that does not read back
-// exactly, a quoted piece or a line over Delphi's limits, a character cut in two.
+// Builds the snippet from arbitrary bytes, in both Delphi calls and in C / C++,
+// and aborts, saying why on stderr, on anything it must never do: a wrong
+// frame, a text that does not read back exactly, a quoted piece or a line over
+// Delphi's limits, a character cut in two, a C literal that a compiler would
+// refuse or read otherwise, or one over 2,000 characters.
 //
 // Input: byte 0 picks the icon, byte 1 the button set, byte 2 the default
 // button and byte 3 is the separator. The title runs from byte 4 to the first
@@ -12,8 +14,10 @@
 #include <string_view>
 #include <vector>
 
+#include "c_decoder.hpp"
 #include "delphi_decoder.hpp"
 #include "snippet.hpp"
+#include "utf16.hpp"
 
 namespace {
 
@@ -22,7 +26,9 @@ using namespace quillora;
 constexpr std::size_t headerBytes = 4;
 constexpr std::size_t maxLiteralBytes = 255;
 constexpr std::size_t maxLineBytes = 1023;
+constexpr std::size_t maxCLiteralChars = 2000;
 constexpr std::string_view callPrefix = "choix:=";
+constexpr std::string_view cCallPrefix = "int choix = ";
 constexpr std::string_view callComment = "     //appel de la MessageBox";
 
 [[noreturn]] void fail(const std::string& what) {
@@ -123,8 +129,8 @@ void checkCall(const DesignerChoices& choices, std::string_view callLine) {
     checkLiterals(choices, call);
 }
 
-void checkSnippet(const DesignerChoices& choices) {
-    const std::vector<std::string> lines = buildSnippet(choices);
+void checkDelphiSnippet(const DesignerChoices& choices, CallForm call) {
+    const std::vector<std::string> lines = buildSnippet(choices, {call});
     const std::size_t expectedLines = 5 + 5 * info(choices.buttons).buttonCount;
     if (lines.size() != expectedLines) {
         fail(std::to_string(lines.size()) + " lines instead of " + std::to_string(expectedLines));
@@ -138,6 +144,37 @@ void checkSnippet(const DesignerChoices& choices) {
     for (std::size_t length : testing::physicalLineLengths(joinLines(lines))) {
         if (length > maxLineBytes) fail("a line of " + std::to_string(length) + " bytes");
     }
+}
+
+// The C / C++ texts read back as their UTF-16 form, malformed UTF-8 as U+FFFD.
+void checkCCall(const DesignerChoices& choices, std::string_view callLine) {
+    if (!callLine.starts_with(cCallPrefix) || !callLine.ends_with(callComment)) {
+        fail("the C call line does not start with \"int choix = \" and end with its comment");
+    }
+    testing::DecodedWideCall call;
+    try {
+        const std::size_t expressionSize = callLine.size() - cCallPrefix.size() - callComment.size();
+        call = testing::decodeWideCall(callLine.substr(cCallPrefix.size(), expressionSize));
+    } catch (const testing::DecodeError& error) {
+        fail(std::string("the C call does not read back: ") + error.what());
+    }
+    if (call.message != testing::utf16Of(choices.message)) fail("the C message reads back otherwise");
+    if (call.title != testing::utf16Of(choices.title)) fail("the C title reads back otherwise");
+    if (call.style != composeStyle(choices)) fail("the C style reads back as " + std::to_string(call.style));
+    for (std::string_view literal : call.literals) {
+        if (literal.size() > maxCLiteralChars) fail("a C literal of " + std::to_string(literal.size()) + " characters");
+    }
+}
+
+void checkCSnippet(const DesignerChoices& choices) {
+    const std::vector<std::string> lines = buildSnippet(choices, {CallForm::MessageBoxW});
+    // The call, a blank line, then three lines a block and a blank line between blocks.
+    const std::size_t expectedLines = 1 + 4 * info(choices.buttons).buttonCount;
+    if (lines.size() != expectedLines) {
+        fail(std::to_string(lines.size()) + " C lines instead of " + std::to_string(expectedLines));
+    }
+    expectLine(lines, 1, " ");
+    checkCCall(choices, lines[0]);
 }
 
 DesignerChoices choicesFrom(std::string_view bytes) {
@@ -157,6 +194,9 @@ DesignerChoices choicesFrom(std::string_view bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < headerBytes) return 0;
-    checkSnippet(choicesFrom(std::string_view(reinterpret_cast<const char*>(data), size)));
+    const DesignerChoices choices = choicesFrom(std::string_view(reinterpret_cast<const char*>(data), size));
+    checkDelphiSnippet(choices, CallForm::WindowsMessageBox);
+    checkDelphiSnippet(choices, CallForm::ApplicationMessageBox);
+    checkCSnippet(choices);
     return 0;
 }

@@ -33,26 +33,30 @@ std::string repeat(std::string_view piece, std::size_t times) {
     return s;
 }
 
-// Checks everything the snippet promises about the texts of one choice.
+// Checks everything the snippet promises about the texts of one choice, with
+// either Delphi call: their continuation lines start at different columns.
 void expectExactAndWithinDelphiLimits(const DesignerChoices& choices) {
-    const std::vector<std::string> lines = buildSnippet(choices);
-    ASSERT_EQ(lines.size(), 5 + 5 * info(choices.buttons).buttonCount);
-    const std::string& callLine = lines[2];
-    const std::string prefix = "choix:=";
-    const std::string comment = "     //appel de la MessageBox";
-    ASSERT_EQ(callLine.substr(0, prefix.size()), prefix);
-    ASSERT_EQ(callLine.substr(callLine.size() - comment.size()), comment);
+    for (CallForm form : {CallForm::WindowsMessageBox, CallForm::ApplicationMessageBox}) {
+        SCOPED_TRACE(info(form).storedWord);
+        const std::vector<std::string> lines = buildSnippet(choices, {form});
+        ASSERT_EQ(lines.size(), 5 + 5 * info(choices.buttons).buttonCount);
+        const std::string& callLine = lines[2];
+        const std::string prefix = "choix:=";
+        const std::string comment = "     //appel de la MessageBox";
+        ASSERT_EQ(callLine.substr(0, prefix.size()), prefix);
+        ASSERT_EQ(callLine.substr(callLine.size() - comment.size()), comment);
 
-    const testing::DecodedCall call =
-        decodeCall(std::string_view(callLine).substr(prefix.size(), callLine.size() - prefix.size() - comment.size()));
-    EXPECT_EQ(call.message, choices.message);
-    EXPECT_EQ(call.title, choices.title);
-    EXPECT_EQ(call.style, composeStyle(choices));
-    for (std::string_view literal : call.literals) {
-        EXPECT_LE(literal.size(), 255u);
-        EXPECT_TRUE(isValidUtf8(literal)) << "a quoted piece was cut inside a character";
+        const testing::DecodedCall call =
+            decodeCall(std::string_view(callLine).substr(prefix.size(), callLine.size() - prefix.size() - comment.size()));
+        EXPECT_EQ(call.message, choices.message);
+        EXPECT_EQ(call.title, choices.title);
+        EXPECT_EQ(call.style, composeStyle(choices));
+        for (std::string_view literal : call.literals) {
+            EXPECT_LE(literal.size(), 255u);
+            EXPECT_TRUE(isValidUtf8(literal)) << "a quoted piece was cut inside a character";
+        }
+        for (std::size_t length : physicalLineLengths(joinLines(lines))) EXPECT_LE(length, 1023u);
     }
-    for (std::size_t length : physicalLineLengths(joinLines(lines))) EXPECT_LE(length, 1023u);
 }
 
 TEST(StringExpression, LongTextsAreCutIntoPiecesWithinDelphiLimits) {

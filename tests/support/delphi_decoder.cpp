@@ -10,7 +10,13 @@ public:
 
     DecodedCall call() {
         DecodedCall result;
-        for (std::string_view token : {"MessageBox", "(", "Handle", ",", "pchar", "("}) expect(token);
+        skipSpace();
+        const bool application = s_.substr(p_).starts_with("Application");
+        if (application) {
+            for (std::string_view token : {"Application", ".", "MessageBox", "(", "pchar", "("}) expect(token);
+        } else {
+            for (std::string_view token : {"MessageBox", "(", "Handle", ",", "pchar", "("}) expect(token);
+        }
         result.message = expression(result.literals);
         for (std::string_view token : {")", ",", "pchar", "("}) expect(token);
         result.title = expression(result.literals);

@@ -19,8 +19,9 @@ struct DecodedCall {
     std::vector<std::string_view> literals;  // each quoted piece as written, quotes excluded
 };
 
-// Reads "MessageBox(Handle, pchar(<expr>) , pchar(<expr>), <n>);" with any
-// white space or line breaks between tokens. Throws DecodeError.
+// Reads "MessageBox(Handle, pchar(<expr>) , pchar(<expr>), <n>);" or
+// "Application.MessageBox(pchar(<expr>), pchar(<expr>), <n>);" with any white
+// space or line breaks between tokens. Throws DecodeError.
 DecodedCall decodeCall(std::string_view source);
 
 // The lengths, in bytes, of the physical lines of a CR LF separated text.
