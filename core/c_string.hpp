@@ -18,9 +18,10 @@
 //   between two characters, never inside an escape.
 //
 // Text that is not well-formed UTF-8 (the program's own texts always are)
-// reads as Windows' own conversion reads it: each maximal ill-formed
-// subsequence becomes one U+FFFD, so the literal still compiles and shows
-// what the box would.
+// still gives literals that compile: each maximal ill-formed subsequence
+// becomes one U+FFFD, as Unicode recommends. Windows' own conversion, which
+// the box goes through, puts U+FFFD there too (Wine's gives fewer of them for
+// an encoded surrogate or a code above U+10FFFF).
 #pragma once
 
 #include <cstddef>

@@ -7,8 +7,8 @@
 
 namespace quillora::testing {
 
-// Each maximal ill-formed subsequence becomes one U+FFFD, as Windows' own
-// conversion does.
+// Each maximal ill-formed subsequence becomes one U+FFFD, as Unicode
+// recommends.
 std::u16string utf16Of(std::string_view utf8);
 
 // The UTF-16 units as hexadecimal digits, four each, upper case.
