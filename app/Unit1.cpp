@@ -5,8 +5,11 @@
 
 #include "Unit2.hpp"
 #include "clipboard.hpp"
+#include "menu_commands.hpp"
+#include "settings.hpp"
 #include "snippet.hpp"
 #include "text.hpp"
+#include "version_info.hpp"
 
 namespace quillora {
 
@@ -30,9 +33,13 @@ constexpr ui::ControlLayout defaultRadio(DefaultButton button, ui::Bounds bounds
     return {info(button).radioName, ControlKind::RadioButton, "GBdefaut", bounds, info(button).caption, tab, options};
 }
 
+// The maker's notice and web address, in the window and in the About box.
+constexpr std::string_view notice = "© 2026 Varnholt";
+constexpr std::string_view webAddress = "varnholt.example";
+
 constexpr ui::StatusPanel statusPanels[] = {
     {200, "Quillora by Varnholt"},
-    {50, "© 2026 Varnholt"},
+    {50, notice},
 };
 
 constexpr unsigned boldLabel = ui::BoldFont | ui::CenteredText;
@@ -73,7 +80,7 @@ const ui::ControlLayout controls[] = {
     {"Label6", ControlKind::Label, "", {404, 284, 26, 13}, "v1.0", ui::noTabStop, boldLabel},
     {"Label3", ControlKind::Label, "", {340, 312, 157, 13}, "Générateur de MessageBox", ui::noTabStop, boldLabel},
     {"Label4", ControlKind::Label, "", {392, 328, 66, 13}, "pour Delphi", ui::noTabStop, boldLabel},
-    {"Label2", ControlKind::Label, "", {368, 360, 103, 13}, "varnholt.example", ui::noTabStop, boldLabel},
+    {"Label2", ControlKind::Label, "", {368, 360, 103, 13}, webAddress, ui::noTabStop, boldLabel},
 
     {"Btapercu", ControlKind::Button, "", {4, 384, 121, 25}, "Aperçu de la boite", 5, 0, Form::Handler(&TPrincipal::BtapercuClick)},
     {"Btcode", ControlKind::Button, "", {128, 384, 121, 25}, "Aperçu du code", 6, 0, Form::Handler(&TPrincipal::BtcodeClick)},
@@ -82,7 +89,57 @@ const ui::ControlLayout controls[] = {
     {"StatusBar1", ControlKind::StatusBar, "", {0, 410, 500, 19}, "", ui::noTabStop, 0, nullptr, nullptr, statusPanels},
 };
 
-const ui::FormLayout form{L"TPrincipal", "Quillora - Varnholt", 500, 429, ui::BorderStyle::Single, L"MAINICON", controls};
+static_assert(commands::quit >= ui::firstMenuCommandId);
+
+// A radio item for each choice of a table, from `firstId` on.
+template <typename Table>
+void appendRadioItems(std::vector<ui::MenuItemLayout>& items, const Table& table, int firstId, ui::MenuHandler onClick) {
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        items.push_back({table[i].caption, firstId + static_cast<int>(i), ui::MenuCheck::Radio, i == 0, onClick});
+    }
+}
+
+const std::vector<ui::MenuItemLayout> fileItems{
+    {"&Quitter", commands::quit, ui::MenuCheck::None, false, Form::Handler(&TPrincipal::Quitter1Click)},
+};
+
+const std::vector<ui::MenuItemLayout> codeItems = [] {
+    const ui::MenuHandler onClick = Form::Handler(&TPrincipal::Code1Click);
+    std::vector<ui::MenuItemLayout> items;
+    appendRadioItems(items, callForms, commands::firstCallForm, onClick);
+    items.emplace_back();
+    appendRadioItems(items, valueForms, commands::firstValueForm, onClick);
+    items.emplace_back();
+    appendRadioItems(items, answerForms, commands::firstAnswerForm, onClick);
+    return items;
+}();
+
+// The box's options are read from their items when the box or its code is made.
+const std::vector<ui::MenuItemLayout> boxItems = [] {
+    std::vector<ui::MenuItemLayout> items;
+    for (std::size_t i = 0; i < boxFlags.size(); ++i) {
+        items.push_back({boxFlags[i].caption, commands::firstBoxFlag + static_cast<int>(i), ui::MenuCheck::Toggle});
+    }
+    items.emplace_back();
+    appendRadioItems(items, modalities, commands::firstModality, nullptr);
+    return items;
+}();
+
+const std::vector<ui::MenuItemLayout> helpItems{
+    {"À &propos de Quillora…", commands::about, ui::MenuCheck::None, false, Form::Handler(&TPrincipal::Apropos1Click)},
+};
+
+const ui::MenuLayout menu[] = {
+    {"&Fichier", fileItems},
+    {"&Code", codeItems},
+    {"&Boîte", boxItems},
+    {"&?", helpItems},
+};
+
+const ui::FormLayout form{L"TPrincipal", "Quillora - Varnholt", 500, 429, ui::BorderStyle::Single, L"MAINICON", controls, menu};
+
+// Where the "Code" choices are kept between runs.
+const ui::Settings settings(L"Software\\Varnholt\\Quillora");
 
 // The block writers, indexed by Response.
 using ResponseMethod = void (TPrincipal::*)();
@@ -106,9 +163,25 @@ auto TPrincipal::checkedChoice(const ChoiceTable& table) const {
     return table.front().value;  // unreachable: a group always has one checked
 }
 
+template <typename ChoiceTable>
+auto TPrincipal::checkedMenuChoice(const ChoiceTable& table, int firstId) const {
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (Menu().Checked(firstId + static_cast<int>(i))) return table[i].value;
+    }
+    return table.front().value;  // unreachable: a group always has one checked
+}
+
 DesignerChoices TPrincipal::readChoices() const {
-    return {checkedChoice(iconKinds), checkedChoice(buttonSets), checkedChoice(defaultButtons), Mstitre.Text(),
-            MMessage.Text(), {}};
+    BoxOptions options;
+    for (std::size_t i = 0; i < boxFlags.size(); ++i) options.flags[i] = Menu().Checked(commands::firstBoxFlag + static_cast<int>(i));
+    options.modality = checkedMenuChoice(modalities, commands::firstModality);
+    return {checkedChoice(iconKinds), checkedChoice(buttonSets), checkedChoice(defaultButtons), Mstitre.Text(), MMessage.Text(),
+            options};
+}
+
+CodeForm TPrincipal::readCodeForm() const {
+    return {checkedMenuChoice(callForms, commands::firstCallForm), checkedMenuChoice(valueForms, commands::firstValueForm),
+            checkedMenuChoice(answerForms, commands::firstAnswerForm)};
 }
 
 void TPrincipal::generateur(int mode) {
@@ -118,11 +191,11 @@ void TPrincipal::generateur(int mode) {
         MessageBoxW(Handle(), ui::widen(choices.message).c_str(), ui::widen(choices.title).c_str(), composeStyle(choices));
         return;
     }
+    writing_ = {choices.buttons, readCodeForm(), {}};
     apercu->Memo1.Clear();
-    snippet_.clear();
-    writeLines(snippetOpening(choices));
+    writeLines(snippetOpening(choices, writing_.form));
     for (Response response : info(choices.buttons).responses()) (this->*responseMethods[static_cast<std::size_t>(response)])();
-    writeLines(snippetClosing());
+    writeLines(snippetClosing(writing_.form));
     publishSnippet();
 }
 
@@ -130,13 +203,13 @@ template <typename Lines>
 void TPrincipal::writeLines(Lines&& lines) {
     for (std::string& line : lines) {
         apercu->Memo1.AddLine(line);
-        snippet_.push_back(std::move(line));
+        writing_.lines.push_back(std::move(line));
     }
 }
 
 void TPrincipal::publishSnippet() {
     // The clipboard gets the snippet's own text, not the code window's.
-    const std::wstring text = ui::widen(joinLines(std::exchange(snippet_, {})));
+    const std::wstring text = ui::widen(joinLines(std::exchange(writing_.lines, {})));
     ui::Clipboard::setText(Handle(), text);
 }
 
@@ -171,7 +244,7 @@ void TPrincipal::BtcodeClick(ui::Control&) {
     apercu->ShowModal();
 }
 
-void TPrincipal::appendResponseBlock(Response response) { writeLines(responseBlock(response, checkedChoice(buttonSets))); }
+void TPrincipal::appendResponseBlock(Response response) { writeLines(responseBlock(response, writing_.buttons, writing_.form)); }
 
 void TPrincipal::repannuler() { appendResponseBlock(Response::Cancel); }
 void TPrincipal::repok() { appendResponseBlock(Response::Ok); }
@@ -184,5 +257,35 @@ void TPrincipal::repretenter() { appendResponseBlock(Response::TryAgain); }
 void TPrincipal::repcontinuer() { appendResponseBlock(Response::Continue); }
 
 void TPrincipal::BtcopierClick(ui::Control&) { generateur(1); }
+
+template <typename ChoiceTable>
+void TPrincipal::selectRemembered(const ChoiceTable& table, std::string_view setting, int firstId) {
+    const std::optional<std::string> word = settings.Read(setting);
+    if (const auto value = word ? fromStoredWord(table, *word) : std::nullopt) {
+        Menu().SetChecked(firstId + static_cast<int>(*value));
+    }
+}
+
+void TPrincipal::FormCreate() {
+    selectRemembered(callForms, callFormSetting, commands::firstCallForm);
+    selectRemembered(valueForms, valueFormSetting, commands::firstValueForm);
+    selectRemembered(answerForms, answerFormSetting, commands::firstAnswerForm);
+}
+
+void TPrincipal::Quitter1Click(int) { Close(); }
+
+void TPrincipal::Code1Click(int) {
+    // A registry that cannot be written just keeps nothing.
+    const CodeForm form = readCodeForm();
+    settings.Write(callFormSetting, info(form.call).storedWord);
+    settings.Write(valueFormSetting, info(form.values).storedWord);
+    settings.Write(answerFormSetting, info(form.answers).storedWord);
+}
+
+void TPrincipal::Apropos1Click(int) {
+    const std::string text = "Quillora\r\nGénérateur de MessageBox pour Delphi\r\nVersion " + ui::programVersion() +
+                             "\r\n\r\n" + std::string(notice) + "\r\n" + std::string(webAddress);
+    MessageBoxW(Handle(), ui::widen(text).c_str(), L"À propos de Quillora", MB_OK | MB_ICONINFORMATION);
+}
 
 }  // namespace quillora

@@ -8,6 +8,7 @@
 
 #include "application.hpp"
 #include "choices.hpp"
+#include "code_form.hpp"
 #include "controls.hpp"
 #include "form.hpp"
 #include "picture.hpp"
@@ -83,11 +84,25 @@ public:
     void repretenter();
     void repcontinuer();
     void BtcopierClick(ui::Control& sender);
+    // The menu's items.
+    void Quitter1Click(int commandId);
+    // Any "Code" item: the choices are remembered for the next runs.
+    void Code1Click(int commandId);
+    void Apropos1Click(int commandId);
+
+protected:
+    // Selects the "Code" choices remembered from earlier runs.
+    void FormCreate() override;
 
 private:
     template <typename ChoiceTable>
     auto checkedChoice(const ChoiceTable& table) const;
+    template <typename ChoiceTable>
+    auto checkedMenuChoice(const ChoiceTable& table, int firstId) const;
+    template <typename ChoiceTable>
+    void selectRemembered(const ChoiceTable& table, std::string_view setting, int firstId);
     DesignerChoices readChoices() const;
+    CodeForm readCodeForm() const;
     void showDefaultButtons(const DefaultButtonState& state);
     void appendResponseBlock(Response response);
     // Each line goes into the code window and into the snippet being written.
@@ -96,7 +111,11 @@ private:
     void publishSnippet();
 
     // The snippet being written, from its first line to the clipboard.
-    std::vector<std::string> snippet_;
+    struct Writing {
+        ButtonSet buttons = ButtonSet::Ok;
+        CodeForm form;
+        std::vector<std::string> lines;
+    } writing_;
 };
 
 extern TPrincipal* Principal;

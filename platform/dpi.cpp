@@ -45,13 +45,13 @@ LOGFONTW statusBarFont(UINT dpi) {
     return metrics.lfStatusFont;
 }
 
-RECT windowRectForClient(int clientWidth, int clientHeight, DWORD style, DWORD exStyle, UINT dpi) {
+RECT windowRectForClient(int clientWidth, int clientHeight, DWORD style, DWORD exStyle, bool hasMenu, UINT dpi) {
     static const auto adjustForDpi = user32Function<AdjustWindowRectExForDpiFunction>("AdjustWindowRectExForDpi");
     RECT rect{0, 0, clientWidth, clientHeight};
     if (adjustForDpi)
-        adjustForDpi(&rect, style, FALSE, exStyle, dpi);
+        adjustForDpi(&rect, style, hasMenu, exStyle, dpi);
     else
-        AdjustWindowRectEx(&rect, style, FALSE, exStyle);
+        AdjustWindowRectEx(&rect, style, hasMenu, exStyle);
     return rect;
 }
 

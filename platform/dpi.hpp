@@ -14,6 +14,6 @@ int scale(int designPixels, UINT dpi);
 // The system's status-bar font, sized for `dpi`.
 LOGFONTW statusBarFont(UINT dpi);
 // The window rectangle that gives a client area of `clientWidth` x `clientHeight`.
-RECT windowRectForClient(int clientWidth, int clientHeight, DWORD style, DWORD exStyle, UINT dpi);
+RECT windowRectForClient(int clientWidth, int clientHeight, DWORD style, DWORD exStyle, bool hasMenu, UINT dpi);
 
 }  // namespace quillora::ui

@@ -94,11 +94,16 @@ void Form::Create(HWND owner) {
     if (!handle_) throw std::runtime_error("cannot create a window");
     // Controls are created where they stand at this DPI, in their font: each
     // window operation costs, so none is done twice.
+    if (!layout_.menu.empty()) {
+        menuBar_.Create(layout_.menu);
+        SetMenu(handle_, menuBar_.Handle());
+    }
     const UINT dpi = windowDpi(handle_);
     dpiResources_ = CreateDpiResources(dpi);
     ApplyIcons();
     CreateControls(dpi);
     SizeToClient(dpi);
+    FormCreate();
 }
 
 void Form::CreateControls(UINT dpi) {
@@ -246,10 +251,11 @@ void Form::SizeToClient(UINT dpi) {
     const int clientWidth = scale(layout_.clientWidth, dpi), clientHeight = scale(layout_.clientHeight, dpi);
     const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(handle_, GWL_STYLE));
     const DWORD exStyle = static_cast<DWORD>(GetWindowLongPtrW(handle_, GWL_EXSTYLE));
-    const RECT frame = windowRectForClient(clientWidth, clientHeight, style, exStyle, dpi);
+    const RECT frame = windowRectForClient(clientWidth, clientHeight, style, exStyle, GetMenu(handle_) != nullptr, dpi);
     SIZE size{frame.right - frame.left, frame.bottom - frame.top};
     SetWindowPos(handle_, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    // Where the frame is not drawn for the new DPI yet, correct by what the client area lacks.
+    // Where the frame is not drawn for the new DPI yet, or the menu bar takes
+    // two lines, correct by what the client area lacks.
     RECT client{};
     GetClientRect(handle_, &client);
     if (client.right != clientWidth || client.bottom != clientHeight) {
@@ -413,6 +419,8 @@ LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         Close();
         return 0;
     case WM_DESTROY:
+        // The menu bar is the form's: the window must not destroy it too.
+        if (menuBar_.Handle()) SetMenu(handle_, nullptr);
         if (this == application.MainForm()) PostQuitMessage(0);
         break;
     case WM_NCDESTROY: {
@@ -427,9 +435,14 @@ LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void Form::OnCommand(WPARAM wParam, LPARAM lParam) {
-    // Enter and Escape arrive as IDOK and IDCANCEL with no control: ignored.
     Control* control = controlAt(reinterpret_cast<HWND>(lParam));
-    if (!control) return;
+    if (!control) {
+        // A menu item's command; Enter and Escape arrive as IDOK and IDCANCEL,
+        // no item's, and are ignored.
+        if (lParam != 0 || HIWORD(wParam) != 0) return;
+        if (const MenuItemLayout* item = menuBar_.Choose(LOWORD(wParam)); item && item->onClick) (this->*item->onClick)(item->commandId);
+        return;
+    }
     const WORD code = HIWORD(wParam);
     switch (control->Kind()) {
     case ControlKind::RadioButton: {

@@ -13,6 +13,7 @@
 
 #include "controls.hpp"
 #include "handles.hpp"
+#include "menu.hpp"
 
 namespace quillora::ui {
 
@@ -66,6 +67,7 @@ struct FormLayout {
     BorderStyle border;
     const wchar_t* icon;  // resource name, or null
     std::span<const ControlLayout> controls;
+    std::span<const MenuLayout> menu = {};  // none when empty
 };
 
 // The font of every form: 8 points, which is 11 pixels high at 96 DPI.
@@ -90,13 +92,23 @@ public:
     // Shows the form over its owner, which takes no input until it closes.
     void ShowModal();
 
-    // Casts a handler of a derived form for the layout table.
+    MenuBar& Menu() { return menuBar_; }
+    const MenuBar& Menu() const { return menuBar_; }
+
+    // Casts a handler of a derived form for the layout tables.
     template <typename DerivedForm>
     static ClickHandler Handler(void (DerivedForm::*handler)(Control&)) {
         return static_cast<ClickHandler>(handler);
     }
+    template <typename DerivedForm>
+    static MenuHandler Handler(void (DerivedForm::*handler)(int)) {
+        return static_cast<MenuHandler>(handler);
+    }
 
 protected:
+    // Called once the window, its controls and its menu exist, before it shows.
+    virtual void FormCreate() {}
+
     template <typename ControlType>
     ControlType& FindControl(std::string_view name) const {
         return static_cast<ControlType&>(find(name));
@@ -151,6 +163,7 @@ private:
     std::vector<Placed> placed_;      // in creation (tab) order
     std::vector<const RadioButton*> groupSelections_;  // the checked radio button of each group
     DpiResources dpiResources_;
+    MenuBar menuBar_;
     HWND savedFocus_ = nullptr;
     bool shownBefore_ = false;
     bool modal_ = false;

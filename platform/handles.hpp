@@ -40,6 +40,8 @@ void deleteGdiObject(Handle object) { DeleteObject(object); }
 inline void deleteDC(HDC dc) { DeleteDC(dc); }
 inline void destroyIcon(HICON icon) { DestroyIcon(icon); }
 inline void freeGlobal(HGLOBAL memory) { GlobalFree(memory); }
+inline void destroyMenu(HMENU menu) { DestroyMenu(menu); }
+inline void closeKey(HKEY key) { RegCloseKey(key); }
 
 // A font, bitmap or brush.
 template <typename Handle>
@@ -48,6 +50,9 @@ using MemoryDC = OwnedHandle<HDC, &deleteDC>;
 using OwnedIcon = OwnedHandle<HICON, &destroyIcon>;
 // Movable global memory, freed unless released to a new owner (the clipboard).
 using GlobalMemory = OwnedHandle<HGLOBAL, &freeGlobal>;
+// A menu with its submenus.
+using OwnedMenu = OwnedHandle<HMENU, &destroyMenu>;
+using RegistryKey = OwnedHandle<HKEY, &closeKey>;
 
 // Selects a GDI object into a device context for the length of a scope.
 class SelectedObject {

@@ -144,7 +144,10 @@ std::wstring programPath() {
     return path + L"Quillora.exe";
 }
 
-Program::Program(const std::wstring& path) {
+void deleteSettings() { RegDeleteTreeW(HKEY_CURRENT_USER, settingsKey); }
+
+Program::Program(const std::wstring& path, Settings settings) {
+    if (settings == Settings::Deleted) deleteSettings();
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     std::wstring commandLine = L"\"" + path + L"\"";
@@ -193,6 +196,19 @@ HWND Program::codeWindow() const {
 HWND Program::codeText() const { return FindWindowExW(codeWindow(), nullptr, L"Edit", nullptr); }
 
 HWND Program::closeButton() const { return FindWindowExW(codeWindow(), nullptr, L"Button", L"Fermer"); }
+
+void Program::chooseMenuItem(int commandId) const { sendWithin(designer_, WM_COMMAND, static_cast<WPARAM>(commandId), 0); }
+
+void Program::chooseMenuItemLater(int commandId) const {
+    PostMessageW(designer_, WM_COMMAND, static_cast<WPARAM>(commandId), 0);
+}
+
+HWND Program::openMenu() const {
+    for (HWND window : topLevelWindows(processId())) {
+        if (className(window) == L"#32768" && IsWindowVisible(window)) return window;
+    }
+    return nullptr;
+}
 
 HWND Program::messageBox() const {
     for (HWND window : topLevelWindows(processId())) {

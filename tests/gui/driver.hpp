@@ -74,12 +74,22 @@ inline bool answers(HWND window, std::chrono::milliseconds timeout = defaultTime
 // The program's path: it is built beside the test programs.
 std::wstring programPath();
 
+// Where the program keeps its settings, under HKEY_CURRENT_USER.
+inline constexpr const wchar_t* settingsKey = L"Software\\Varnholt\\Quillora";
+void deleteSettings();
+
+// Whether a program starts with the settings an earlier run left.
+enum class Settings { Deleted, Kept };
+
 // A running instance of the program.
 class Program {
 public:
     // Starts the program (by default the one built beside the tests) and
-    // waits until its designer window is shown and ready for input.
-    explicit Program(const std::wstring& path = programPath());
+    // waits until its designer window is shown and ready for input. Unless
+    // told to keep them, its settings are deleted first, so that no test
+    // sees the choices another left.
+    explicit Program(const std::wstring& path = programPath(), Settings settings = Settings::Deleted);
+    explicit Program(Settings settings) : Program(programPath(), settings) {}
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
     ~Program();
@@ -120,6 +130,14 @@ public:
     void pressKey(WORD virtualKey) const { pressKeys({virtualKey}); }
     // Keys pressed together, in order, and released in the reverse order (Alt+F4).
     void pressKeys(std::initializer_list<WORD> chord) const;
+
+    // Chooses a menu item of the designer as a click on it does; returns once
+    // the program has handled it.
+    void chooseMenuItem(int commandId) const;
+    // The same without waiting: for an item that opens a modal box.
+    void chooseMenuItemLater(int commandId) const;
+    // The program's visible popup menu; null if none is open.
+    HWND openMenu() const;
 
     // The exit code once the process ended within the timeout.
     std::optional<DWORD> waitForExit(std::chrono::milliseconds timeout = defaultTimeout) const;

@@ -24,11 +24,9 @@ void check(HRESULT result, const char* what) {
     if (FAILED(result)) throw std::runtime_error(what);
 }
 
-// The window as it stands on screen, taken again until two takes agree, so
+// What the screen shows in `rect`, taken again until two takes agree, so
 // that it has finished painting.
-std::vector<DWORD> capture(HWND window, SIZE& size) {
-    RECT rect{};
-    GetWindowRect(window, &rect);
+std::vector<DWORD> capture(const RECT& rect, SIZE& size) {
     size = {rect.right - rect.left, rect.bottom - rect.top};
     Pixels pixels(size.cx, size.cy);
     std::vector<DWORD> previous, taken;
@@ -43,9 +41,9 @@ std::vector<DWORD> capture(HWND window, SIZE& size) {
     return taken;
 }
 
-void writePng(const std::wstring& path, HWND window) {
+void writePng(const std::wstring& path, const RECT& rect) {
     SIZE size{};
-    std::vector<DWORD> pixels = capture(window, size);
+    std::vector<DWORD> pixels = capture(rect, size);
     for (DWORD& pixel : pixels) pixel |= 0xFF000000;  // opaque
     ComPtr<IWICImagingFactory> factory;
     check(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&factory)), "imaging");
@@ -69,6 +67,12 @@ void writePng(const std::wstring& path, HWND window) {
     std::printf("wrote %ls\n", path.c_str());
 }
 
+void writePng(const std::wstring& path, HWND window) {
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    writePng(path, rect);
+}
+
 void takeScreenshots(const std::wstring& folder) {
     Program program;
     for (const wchar_t* choice : {L"Question", L"Oui - Non - Annuler", L"Deuxi\u00e8me bouton"}) program.click(program.button(choice));
@@ -76,6 +80,19 @@ void takeScreenshots(const std::wstring& folder) {
     program.setText(program.edit(1), L"Voulez-vous enregistrer les modifications de l'image ?\r\nElles seront perdues sinon.");
     program.click(program.edit(0));
     writePng(folder + L"\\designer.png", program.designer());
+
+    // The designer with its "Code" menu open.
+    program.pressKeys({VK_MENU, 'C'});
+    HWND menu = nullptr;
+    waitFor([&] { return (menu = program.openMenu()) != nullptr; });
+    RECT designer{}, popup{}, both{};
+    GetWindowRect(program.designer(), &designer);
+    GetWindowRect(menu, &popup);
+    UnionRect(&both, &designer, &popup);
+    writePng(folder + L"\\menu.png", both);
+    program.pressKey(VK_ESCAPE);
+    program.pressKey(VK_ESCAPE);
+    waitFor([&] { return program.openMenu() == nullptr; });
 
     program.clickLater(program.button(L"Aper\u00e7u de la boite"));
     const HWND box = program.waitForMessageBox();

@@ -1,0 +1,70 @@
+// A form's menu bar, built from a table as a form file describes it: each
+// menu's items with their captions and mnemonics, command ids, and how they
+// check: not at all, on and off (a check item), or one of a group (radio
+// items; the radio items that follow each other in a menu form one group).
+// Choosing an item checks it as it should, then calls its handler.
+#pragma once
+
+#include <windows.h>
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "handles.hpp"
+
+namespace quillora::ui {
+
+class Form;
+
+using MenuHandler = void (Form::*)(int commandId);
+
+enum class MenuCheck { None, Toggle, Radio };
+
+struct MenuItemLayout {
+    std::string_view caption;  // UTF-8, "&" before the mnemonic; empty: a separator
+    int commandId = 0;         // from firstMenuCommandId on
+    MenuCheck check = MenuCheck::None;
+    bool initiallyChecked = false;
+    MenuHandler onClick = nullptr;
+};
+
+struct MenuLayout {
+    std::string_view caption;
+    std::span<const MenuItemLayout> items;
+};
+
+// Clear of the dialog keys' IDOK and IDCANCEL and of the controls' ids.
+inline constexpr int firstMenuCommandId = 1000;
+
+class MenuBar {
+public:
+    MenuBar() = default;
+    MenuBar(const MenuBar&) = delete;
+    MenuBar& operator=(const MenuBar&) = delete;
+
+    void Create(std::span<const MenuLayout> menus);
+    HMENU Handle() const { return menu_.get(); }
+
+    bool Checked(int commandId) const;
+    // A check item on or off; a radio item checked, the rest of its group not.
+    void SetChecked(int commandId, bool checked = true);
+
+    // The item of a command, checked as choosing it checks it; null if the
+    // command is no item of this bar.
+    const MenuItemLayout* Choose(int commandId);
+
+private:
+    struct Item {
+        const MenuItemLayout* layout;
+        HMENU popup;
+        UINT position;
+        UINT groupFirst, groupLast;  // positions of its radio group
+    };
+    const Item* find(int commandId) const;
+
+    OwnedMenu menu_;
+    std::vector<Item> items_;
+};
+
+}  // namespace quillora::ui
