@@ -1,5 +1,6 @@
 #include "Unit1.hpp"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -91,41 +92,45 @@ const ui::ControlLayout controls[] = {
 
 static_assert(commands::quit >= ui::firstMenuCommandId);
 
-// A radio item for each choice of a table, from `firstId` on.
+// Radio items for a table's choices, from `firstId` on, the first checked.
 template <typename Table>
-void appendRadioItems(std::vector<ui::MenuItemLayout>& items, const Table& table, int firstId, ui::MenuHandler onClick) {
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        items.push_back({table[i].caption, firstId + static_cast<int>(i), ui::MenuCheck::Radio, i == 0, onClick});
+constexpr auto radioItems(const Table& table, int firstId, ui::MenuHandler onClick) {
+    std::array<ui::MenuItemLayout, std::tuple_size_v<Table>> items{};
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        items[i] = {table[i].caption, firstId + static_cast<int>(i), ui::MenuCheck::Radio, i == 0, onClick};
     }
+    return items;
 }
 
-const std::vector<ui::MenuItemLayout> fileItems{
+// The groups of a menu one after the other, a separator between two.
+template <std::size_t... Sizes>
+constexpr auto withSeparators(const std::array<ui::MenuItemLayout, Sizes>&... groups) {
+    std::array<ui::MenuItemLayout, (Sizes + ...) + sizeof...(Sizes) - 1> items{};
+    std::size_t next = 0;
+    ((next = next == 0 ? 0 : next + 1, std::copy(groups.begin(), groups.end(), items.begin() + next), next += groups.size()), ...);
+    return items;
+}
+
+const ui::MenuItemLayout fileItems[] = {
     {"&Quitter", commands::quit, ui::MenuCheck::None, false, Form::Handler(&TPrincipal::Quitter1Click)},
 };
 
-const std::vector<ui::MenuItemLayout> codeItems = [] {
-    const ui::MenuHandler onClick = Form::Handler(&TPrincipal::Code1Click);
-    std::vector<ui::MenuItemLayout> items;
-    appendRadioItems(items, callForms, commands::firstCallForm, onClick);
-    items.emplace_back();
-    appendRadioItems(items, valueForms, commands::firstValueForm, onClick);
-    items.emplace_back();
-    appendRadioItems(items, answerForms, commands::firstAnswerForm, onClick);
-    return items;
-}();
+const auto codeItems = withSeparators(radioItems(callForms, commands::firstCallForm, Form::Handler(&TPrincipal::Code1Click)),
+                                          radioItems(valueForms, commands::firstValueForm, Form::Handler(&TPrincipal::Code1Click)),
+                                          radioItems(answerForms, commands::firstAnswerForm, Form::Handler(&TPrincipal::Code1Click)));
 
 // The box's options are read from their items when the box or its code is made.
-const std::vector<ui::MenuItemLayout> boxItems = [] {
-    std::vector<ui::MenuItemLayout> items;
-    for (std::size_t i = 0; i < boxFlags.size(); ++i) {
-        items.push_back({boxFlags[i].caption, commands::firstBoxFlag + static_cast<int>(i), ui::MenuCheck::Toggle});
-    }
-    items.emplace_back();
-    appendRadioItems(items, modalities, commands::firstModality, nullptr);
-    return items;
-}();
+const auto boxItems = withSeparators(
+    [] {
+        std::array<ui::MenuItemLayout, boxFlags.size()> items{};
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            items[i] = {boxFlags[i].caption, commands::firstBoxFlag + static_cast<int>(i), ui::MenuCheck::Toggle};
+        }
+        return items;
+    }(),
+    radioItems(modalities, commands::firstModality, nullptr));
 
-const std::vector<ui::MenuItemLayout> helpItems{
+const ui::MenuItemLayout helpItems[] = {
     {"À &propos de Quillora…", commands::about, ui::MenuCheck::None, false, Form::Handler(&TPrincipal::Apropos1Click)},
 };
 

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "text.hpp"
+
 namespace quillora::ui {
 
 std::string programVersion() {
@@ -14,14 +16,17 @@ std::string programVersion() {
     const DWORD size = GetFileVersionInfoSizeW(path, &ignored);
     if (size == 0) return {};
     std::vector<BYTE> block(size);
-    VS_FIXEDFILEINFO* fixed = nullptr;
-    UINT fixedSize = 0;
+    // The version's text in the program's one language: French, Windows-1252.
+    wchar_t* version = nullptr;
+    UINT versionLength = 0;
     if (!GetFileVersionInfoW(path, 0, size, block.data()) ||
-        !VerQueryValueW(block.data(), L"\\", reinterpret_cast<void**>(&fixed), &fixedSize) || fixedSize < sizeof *fixed) {
+        !VerQueryValueW(block.data(), L"\\StringFileInfo\\040C04E4\\FileVersion", reinterpret_cast<void**>(&version),
+                        &versionLength) ||
+        versionLength == 0) {
         return {};
     }
-    return std::to_string(HIWORD(fixed->dwFileVersionMS)) + '.' + std::to_string(LOWORD(fixed->dwFileVersionMS)) + '.' +
-           std::to_string(HIWORD(fixed->dwFileVersionLS)) + '.' + std::to_string(LOWORD(fixed->dwFileVersionLS));
+    std::wstring_view text(version, versionLength);
+    return narrow(text.substr(0, text.find(L'\0')));
 }
 
 }  // namespace quillora::ui

@@ -12,8 +12,10 @@
 
 #include "actions.hpp"
 #include "driver.hpp"
+#include "menu_commands.hpp"
 #include "message_box.hpp"
 #include "pe_file.hpp"
+#include "snippet.hpp"
 
 namespace quillora::gui {
 namespace {
@@ -64,7 +66,8 @@ TEST_P(ShippedFiles, AreLargeAddressAware) {
 TEST_P(ShippedFiles, NeedNoDllBeyondWindowsOwn) {
     const std::set<std::string> windowsOwn{"advapi32.dll", "comctl32.dll", "gdi32.dll",  "kernel32.dll",
                                            "msimg32.dll",  "msvcrt.dll",   "ole32.dll",  "user32.dll",
-                                           "windowscodecs.dll", "shell32.dll", "uxtheme.dll", "oleaut32.dll"};
+                                           "windowscodecs.dll", "shell32.dll", "uxtheme.dll", "oleaut32.dll",
+                                           "version.dll"};
     EXPECT_FALSE(image_->importedDlls.empty());
     for (const std::string& dll : image_->importedDlls) EXPECT_TRUE(windowsOwn.count(dll)) << dll;
 }
@@ -143,6 +146,28 @@ TEST_F(ShippedProgram, CopierLeCodeGivesTheSnippetOfEveryDesign) {
         EXPECT_EQ(clipboardUnicodeText(), snippetOf(design));
         EXPECT_FALSE(IsWindowVisible(program_->codeWindow()));
     }
+}
+
+TEST_F(ShippedProgram, TheCodeMenuGivesEveryCodeForm) {
+    const Design design{"", IconKind::Warning, ButtonSet::AbortRetryIgnore, DefaultButton::Third, L"L'appli",
+                        L"Ligne 1\r\n\tLigne \"2\" \u00e9t\u00e9 \U0001F600"};
+    apply(*program_, design);
+    const DesignerChoices choices{design.icon, design.buttons, design.defaultButton, narrow(design.title), narrow(design.message), {}};
+    for (const auto& call : callForms) {
+        for (const auto& values : valueForms) {
+            for (const auto& answers : answerForms) {
+                const CodeForm form{call.value, values.value, answers.value};
+                SCOPED_TRACE(std::string(call.storedWord) + " " + std::string(values.storedWord) + " " + std::string(answers.storedWord));
+                program_->chooseMenuItem(commands::firstCallForm + static_cast<int>(form.call));
+                program_->chooseMenuItem(commands::firstValueForm + static_cast<int>(form.values));
+                program_->chooseMenuItem(commands::firstAnswerForm + static_cast<int>(form.answers));
+                ASSERT_TRUE(copyCode(*program_));
+                EXPECT_EQ(clipboardUnicodeText(), widen(joinLines(buildSnippet(choices, form))));
+            }
+        }
+    }
+    // Back to the classic form, which the tests after this one expect.
+    for (int first : {commands::firstCallForm, commands::firstValueForm, commands::firstAnswerForm}) program_->chooseMenuItem(first);
 }
 
 TEST_F(ShippedProgram, AperçuDeLaBoiteShowsTheBoxOfEverySet) {
