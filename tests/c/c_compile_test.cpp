@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "french_text.hpp"
+#include "run_command.hpp"
 #include "snippet.hpp"
 #include "utf16.hpp"
 
@@ -142,18 +143,7 @@ static void hit(int block) { printf("%d,", block); }
     return source + "    return 0;\n}\n";
 }
 
-std::string runCommand(const std::string& command, int& status) {
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) {
-        status = -1;
-        return output;
-    }
-    char buffer[4096];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
-    status = pclose(pipe);
-    return output;
-}
+using testing::runCommand;
 
 std::string quoted(const fs::path& path) { return "'" + path.string() + "'"; }
 

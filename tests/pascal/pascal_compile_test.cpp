@@ -14,6 +14,7 @@
 #include <map>
 #include <sstream>
 
+#include "run_command.hpp"
 #include "snippet.hpp"
 #include "utf16.hpp"
 
@@ -181,18 +182,7 @@ end;
     return source + "  Application.Free;\nend.\n";
 }
 
-std::string runCommand(const std::string& command, int& status) {
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) {
-        status = -1;
-        return output;
-    }
-    char buffer[4096];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
-    status = pclose(pipe);
-    return output;
-}
+using testing::runCommand;
 
 class PascalCompiler : public ::testing::TestWithParam<std::string> {};
 
