@@ -1,6 +1,7 @@
 // The names Windows' headers give to MessageBox's style bits and answers, with
-// their values: the snippet's named forms write them, and the tables of
-// choices take their codes from here, so that each value is written once.
+// their values: the snippet's named forms write them, the tables of choices
+// take their codes from here, so that each value is written once, and the
+// reader of calls reads them back.
 #pragma once
 
 #include <array>
@@ -13,8 +14,10 @@ namespace quillora {
 
 // The part of MessageBox's style a constant sets, or, for the ID… names, its
 // return value. A style holds at most one value of each of the first four
-// parts; the options are bits of their own, any of them together.
-enum class ConstantField { Buttons, Icon, DefaultButton, Modality, Option, Answer };
+// parts; the options are bits of their own, any of them together. A mask
+// names all the bits of a part: it is how a style is taken apart, never a
+// value to give.
+enum class ConstantField { Buttons, Icon, DefaultButton, Modality, Option, Answer, Mask };
 
 struct WindowsConstant {
     std::string_view name;
@@ -26,7 +29,7 @@ struct WindowsConstant {
     bool alias;
 };
 
-inline constexpr std::array<WindowsConstant, 34> windowsConstants{{
+inline constexpr std::array<WindowsConstant, 46> windowsConstants{{
     {"MB_OK", 0x0, ConstantField::Buttons, false},
     {"MB_OKCANCEL", 0x1, ConstantField::Buttons, false},
     {"MB_ABORTRETRYIGNORE", 0x2, ConstantField::Buttons, false},
@@ -56,6 +59,23 @@ inline constexpr std::array<WindowsConstant, 34> windowsConstants{{
     {"MB_TOPMOST", 0x40000, ConstantField::Option, false},
     {"MB_RIGHT", 0x80000, ConstantField::Option, false},
     {"MB_RTLREADING", 0x100000, ConstantField::Option, false},
+    // Windows took MB_SERVICE_NOTIFICATION's first value for MB_TOPMOST.
+    {"MB_SERVICE_NOTIFICATION_NT3X", 0x40000, ConstantField::Option, true},
+
+    // Values the designer has no choice for: named so that a call using them
+    // is refused by their name, not as an unknown one.
+    {"MB_USERICON", 0x80, ConstantField::Icon, false},
+    {"MB_DEFBUTTON4", 0x300, ConstantField::DefaultButton, false},
+    {"MB_HELP", 0x4000, ConstantField::Option, false},
+    {"MB_NOFOCUS", 0x8000, ConstantField::Option, false},
+    {"MB_DEFAULT_DESKTOP_ONLY", 0x20000, ConstantField::Option, false},
+    {"MB_SERVICE_NOTIFICATION", 0x200000, ConstantField::Option, false},
+
+    {"MB_TYPEMASK", 0xF, ConstantField::Mask, false},
+    {"MB_ICONMASK", 0xF0, ConstantField::Mask, false},
+    {"MB_DEFMASK", 0xF00, ConstantField::Mask, false},
+    {"MB_MODEMASK", 0x3000, ConstantField::Mask, false},
+    {"MB_MISCMASK", 0xC000, ConstantField::Mask, false},
 
     {"IDOK", 1, ConstantField::Answer, false},
     {"IDCANCEL", 2, ConstantField::Answer, false},

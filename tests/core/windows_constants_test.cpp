@@ -85,7 +85,8 @@ TEST(WindowsConstants, AreFoundByTheirExactName) {
     const LookupCase cases[] = {
         {"MB_ICONSTOP", 0x10},   {"MB_ICONERROR", 0x10}, {"IDCONTINUE", 11}, {"MB_OK", 0},
         {"MB_APPLMODAL", 0},     {"mb_ok", std::nullopt}, {"MB_OK ", std::nullopt},
-        {"", std::nullopt},      {"MB_DEFBUTTON4", std::nullopt},
+        {"", std::nullopt},      {"MB_DEFBUTTON4", 0x300},  {"MB_DEFBUTTON5", std::nullopt},
+        {"MB_HELP", 0x4000},     {"MB_ICONMASK", 0xF0},
     };
     for (const LookupCase& c : cases) {
         SCOPED_TRACE(std::string(c.name));
