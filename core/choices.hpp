@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "box_options.hpp"
 #include "windows_constants.hpp"
@@ -122,6 +123,31 @@ struct DesignerChoices {
 
 // The MessageBox type argument: buttons + icon + default button + options.
 std::uint32_t composeStyle(const DesignerChoices& choices);
+
+// What a style sets: the choices without the texts.
+struct StyleChoices {
+    IconKind icon = IconKind::None;
+    ButtonSet buttons = ButtonSet::Ok;
+    DefaultButton defaultButton = DefaultButton::First;
+    BoxOptions options;
+
+    bool operator==(const StyleChoices&) const = default;
+};
+
+// The bits of one part of a style that no choice of the designer stands
+// for; of the options, the lowest such bit.
+struct UnshownStyleBits {
+    ConstantField field;
+    std::uint32_t bits;
+
+    bool operator==(const UnshownStyleBits&) const = default;
+};
+
+// composeStyle read backwards: the choices a style value stands for, or the
+// first of its parts (buttons, icon, default button, modality, options) that
+// the designer cannot show. A default button beyond the set's buttons is
+// taken as it is: the style says so.
+std::variant<StyleChoices, UnshownStyleBits> decomposeStyle(std::uint32_t style);
 
 // How many default-button choices the set allows: its number of buttons.
 int defaultButtonsEnabled(ButtonSet set);

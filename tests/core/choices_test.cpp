@@ -180,6 +180,77 @@ TEST(ComposeStyle, TheLargestWithEveryOptionIs1909318) {
     EXPECT_EQ(composeStyle(largest), 1'909'318u);
 }
 
+TEST(DecomposeStyle, ReadsEveryComposedStyleBack) {
+    for (const auto& icon : iconKinds) {
+        for (const auto& set : buttonSets) {
+            // Every default button, those beyond the set's buttons too: the style says so.
+            for (const auto& def : defaultButtons) {
+                for (unsigned flags = 0; flags < 16; ++flags) {
+                    for (const auto& modality : modalities) {
+                        const BoxOptions options{{(flags & 1) != 0, (flags & 2) != 0, (flags & 4) != 0, (flags & 8) != 0},
+                                                 modality.value};
+                        const DesignerChoices choices{icon.value, set.value, def.value, "", "", options};
+                        const std::variant<StyleChoices, UnshownStyleBits> expected =
+                            StyleChoices{icon.value, set.value, def.value, options};
+                        EXPECT_TRUE(decomposeStyle(composeStyle(choices)) == expected) << composeStyle(choices);
+                    }
+                }
+            }
+        }
+    }
+}
+
+struct UnshownCase {
+    const char* name;
+    std::uint32_t style;
+    UnshownStyleBits unshown;
+};
+
+TEST(DecomposeStyle, GivesThePartTheDesignerCannotShow) {
+    using enum ConstantField;
+    const UnshownCase cases[] = {
+        {"button code 7", 7, {Buttons, 7}},
+        {"MB_TYPEMASK", 0xF, {Buttons, 0xF}},
+        {"icon bits 0x50", 0x50, {Icon, 0x50}},
+        {"MB_USERICON", 0x80, {Icon, 0x80}},
+        {"MB_ICONERROR with MB_USERICON", 0x90, {Icon, 0x90}},
+        {"MB_DEFBUTTON4", 0x300, {DefaultButton, 0x300}},
+        {"a default button code of no name", 0x400, {DefaultButton, 0x400}},
+        {"both modality bits", 0x3000, {Modality, 0x3000}},
+        {"MB_HELP", 0x4000, {Option, 0x4000}},
+        {"MB_NOFOCUS with top-most", 0x48000, {Option, 0x8000}},
+        {"MB_DEFAULT_DESKTOP_ONLY", 0x20000, {Option, 0x20000}},
+        {"MB_SERVICE_NOTIFICATION", 0x200000, {Option, 0x200000}},
+        {"of two option bits, the lowest", 0x404000, {Option, 0x4000}},
+        {"the highest bit", 0x80000000, {Option, 0x80000000}},
+        {"the buttons before the rest", 0x43057, {Buttons, 7}},
+        {"the icon before the default button", 0x3F0, {Icon, 0xF0}},
+    };
+    for (const UnshownCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::variant<StyleChoices, UnshownStyleBits> expected = c.unshown;
+        EXPECT_TRUE(decomposeStyle(c.style) == expected);
+    }
+}
+
+// A name of the table, alone, is a value of its own part: shown as the
+// choice it stands for, or refused as that part.
+TEST(DecomposeStyle, TakesEachConstantAsPartOfItsOwnField) {
+    for (const WindowsConstant& constant : windowsConstants) {
+        if (constant.field == ConstantField::Answer || constant.field == ConstantField::Mask) continue;
+        SCOPED_TRACE(std::string(constant.name));
+        const auto parts = decomposeStyle(constant.value);
+        if (const auto* unshown = std::get_if<UnshownStyleBits>(&parts)) {
+            EXPECT_EQ(unshown->field, constant.field);
+            EXPECT_EQ(unshown->bits, constant.value);
+        } else {
+            const StyleChoices& choices = std::get<StyleChoices>(parts);
+            const DesignerChoices asChoices{choices.icon, choices.buttons, choices.defaultButton, "", "", choices.options};
+            EXPECT_EQ(composeStyle(asChoices), constant.value);
+        }
+    }
+}
+
 struct RuleCase {
     const char* name;
     DefaultButtonState before;
