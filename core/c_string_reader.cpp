@@ -1,0 +1,186 @@
+#include "c_string_reader.hpp"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace quillora {
+
+namespace {
+
+constexpr std::uint32_t largestNarrowUnit = 0xFF;
+constexpr std::uint32_t largestWideUnit = 0xFFFF;
+constexpr std::uint32_t largestCode = 0x10FFFF;
+
+// Windows-1252's characters for the bytes 0x80 to 0x9F; Windows gives the
+// five bytes the code page leaves out the C1 control of the same value. The
+// other bytes are Latin-1's.
+constexpr std::array<char16_t, 32> windows1252From80{
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+std::uint32_t windows1252(std::uint32_t byte) { return byte >= 0x80 && byte < 0xA0 ? windows1252From80[byte - 0x80] : byte; }
+
+bool isOctalDigit(char c) { return c >= '0' && c <= '7'; }
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+struct SimpleEscape {
+    char letter;
+    char value;
+};
+
+constexpr SimpleEscape simpleEscapes[] = {{'n', '\n'}, {'r', '\r'}, {'t', '\t'}, {'a', '\a'},  {'b', '\b'},  {'f', '\f'},
+                                          {'v', '\v'}, {'\\', '\\'}, {'\'', '\''}, {'"', '"'}, {'?', '?'}};
+
+class CTextReader {
+public:
+    CTextReader(SourceCursor& cursor, TextRole role) : cursor_(cursor), role_(role), text_(role) {}
+
+    std::string read() {
+        if (!literals()) refuse();
+        return text_.finish();
+    }
+
+private:
+    // Adjacent literals, some maybe in a macro; whether there was one.
+    bool literals() {
+        bool any = false;
+        for (;; any = true) {
+            cursor_.skipSpace();
+            if (cursor_.peek() == '"' || (cursor_.peek() == 'L' && cursor_.peek(1) == '"')) {
+                literal();
+            } else if (atMacro()) {
+                cursor_.readName();
+                cursor_.take("(");
+                const SourceCursor::Nesting nesting(cursor_);
+                if (!literals()) cursor_.failExpecting("une chaîne entre guillemets");
+                if (!cursor_.take(")")) cursor_.failExpecting("« ) »");
+            } else {
+                return any;
+            }
+        }
+    }
+
+    bool atMacro() const {
+        if (!cursor_.atName()) return false;
+        const std::string_view text = cursor_.text();
+        const std::size_t end = nameEnd(text, cursor_.offset());
+        const std::string_view name = text.substr(cursor_.offset(), end - cursor_.offset());
+        const std::size_t next = spaceEnd(text, end, SourceLanguage::C);
+        return std::find(cTextMacros.begin(), cTextMacros.end(), name) != cTextMacros.end() && next < text.size() &&
+               text[next] == '(';
+    }
+
+    [[noreturn]] void refuse() {
+        if (!cursor_.atName()) cursor_.failExpecting(std::string(textRoleName(role_)) + ", un texte écrit dans l'appel,");
+        const std::size_t start = cursor_.offset();
+        const std::string_view name = cursor_.readName();
+        if (std::find(cNullNames.begin(), cNullNames.end(), name) != cNullNames.end()) {
+            SourceCursor::failAt(start, capitalizedTextRoleName(role_) + " est " + std::string(name) +
+                                            " : Quillora ne reprend qu'un texte écrit dans l'appel");
+        }
+        SourceCursor::failAt(start, capitalizedTextRoleName(role_) + " est calculé à partir de « " +
+                                        SourceCursor::shortened(name) +
+                                        " » : Quillora ne reprend qu'un texte écrit dans l'appel");
+    }
+
+    void literal() {
+        const std::size_t start = cursor_.offset();
+        const bool wide = cursor_.peek() == 'L';
+        cursor_.advance(wide ? 2 : 1);
+        const std::string_view text = cursor_.text();
+        for (;;) {
+            const std::size_t from = cursor_.offset();
+            std::size_t stop = text.find_first_of("\"\\\r\n", from);
+            if (stop == std::string_view::npos) stop = text.size();
+            text_.appendTyped(text.substr(from, stop - from), from);
+            cursor_.advance(stop - from);
+            if (cursor_.peek() == '"') {
+                cursor_.advance();
+                return;
+            }
+            if (cursor_.peek() != '\\') {
+                SourceCursor::failAt(start, "La chaîne commencée ici n'est pas fermée avant la fin de sa ligne");
+            }
+            escape(wide);
+        }
+    }
+
+    void escape(bool wide) {
+        const std::size_t start = cursor_.offset();
+        cursor_.advance();  // the backslash
+        const char c = cursor_.peek();
+        if (c == '\r' || c == '\n') {
+            // A backslash before a line break joins the lines.
+            cursor_.advance(c == '\r' && cursor_.peek(1) == '\n' ? 2 : 1);
+            return;
+        }
+        for (const SimpleEscape& simple : simpleEscapes) {
+            if (c == simple.letter) {
+                cursor_.advance();
+                text_.appendCode(static_cast<unsigned char>(simple.value), start);
+                return;
+            }
+        }
+        if (isOctalDigit(c)) {
+            std::uint32_t value = 0;
+            for (int digits = 0; digits < 3 && isOctalDigit(cursor_.peek()); ++digits, cursor_.advance()) {
+                value = value * 8 + static_cast<std::uint32_t>(cursor_.peek() - '0');
+            }
+            appendUnit(value, wide, start);
+        } else if (c == 'x') {
+            cursor_.advance();
+            if (hexValue(cursor_.peek()) < 0) refuseEscape(start, "n'a pas de chiffre hexadécimal");
+            std::uint32_t value = 0;
+            while (hexValue(cursor_.peek()) >= 0) {
+                value = value * 16 + static_cast<std::uint32_t>(hexValue(cursor_.peek()));
+                cursor_.advance();
+                if (value > largestWideUnit) refuseEscape(start, "dépasse la taille d'un caractère");
+            }
+            appendUnit(value, wide, start);
+        } else if (c == 'u' || c == 'U') {
+            cursor_.advance();
+            std::uint32_t value = 0;
+            const int digits = c == 'u' ? 4 : 8;
+            for (int read = 0; read < digits; ++read, cursor_.advance()) {
+                if (hexValue(cursor_.peek()) < 0) {
+                    refuseEscape(start, "n'a pas ses " + std::to_string(digits) + " chiffres hexadécimaux");
+                }
+                value = value * 16 + static_cast<std::uint32_t>(hexValue(cursor_.peek()));
+            }
+            if (value > largestCode || (value >= 0xD800 && value <= 0xDFFF)) refuseEscape(start, "ne désigne aucun caractère");
+            text_.appendCode(value, start);
+        } else if (c >= ' ' && c <= '~') {
+            cursor_.advance();
+            refuseEscape(start, "est inconnue");
+        } else {
+            cursor_.fail("Une barre oblique inverse précède " + cursor_.nextTokenName() + ", qui ne fait aucune séquence d'échappement");
+        }
+    }
+
+    void appendUnit(std::uint32_t value, bool wide, std::size_t start) {
+        if (value > (wide ? largestWideUnit : largestNarrowUnit)) refuseEscape(start, "dépasse la taille d'un caractère");
+        text_.appendCode(wide ? value : windows1252(value), start);
+    }
+
+    // "La séquence d'échappement « \x12345 » <what>", the sequence as far as read.
+    [[noreturn]] void refuseEscape(std::size_t start, const std::string& what) const {
+        const std::string_view sequence = cursor_.text().substr(start, cursor_.offset() - start);
+        SourceCursor::failAt(start, "La séquence d'échappement « " + SourceCursor::shortened(sequence) + " » " + what);
+    }
+
+    SourceCursor& cursor_;
+    TextRole role_;
+    TextBuilder text_;
+};
+
+}  // namespace
+
+std::string readCText(SourceCursor& cursor, TextRole role) { return CTextReader(cursor, role).read(); }
+
+}  // namespace quillora

@@ -1,0 +1,26 @@
+// Reads a C / C++ string back into its text: what the writer beside it
+// (c_string.hpp) writes, and what people write: one or more adjacent
+// literals, "…" or L"…", each maybe inside TEXT(…), _T(…), _TEXT(…) or
+// __TEXT(…), with every C escape. Characters typed in a literal stand for
+// themselves. An escape's value is a UTF-16 unit in a wide literal; in a
+// narrow one it is a byte, read in Windows-1252, the code page of French
+// Windows; \u and \U give their character in both.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "source_cursor.hpp"
+#include "text_builder.hpp"
+
+namespace quillora {
+
+inline constexpr std::array<std::string_view, 4> cTextMacros{"TEXT", "_T", "_TEXT", "__TEXT"};
+inline constexpr std::array<std::string_view, 2> cNullNames{"NULL", "nullptr"};
+
+// Reads the string at the cursor, which stops after it; anything else there
+// (a variable, a function, NULL) is refused.
+std::string readCText(SourceCursor& cursor, TextRole role);
+
+}  // namespace quillora

@@ -1,0 +1,106 @@
+#include "call_reader.hpp"
+
+#include "c_string_reader.hpp"
+#include "call_finder.hpp"
+#include "delphi_string_reader.hpp"
+#include "source_cursor.hpp"
+#include "style_reader.hpp"
+
+namespace quillora {
+
+namespace {
+
+std::string readText(SourceCursor& cursor, TextRole role) {
+    return cursor.language() == SourceLanguage::Delphi ? readDelphiText(cursor, role) : readCText(cursor, role);
+}
+
+// "MessageBox prend 4 arguments".
+std::string argumentsTaken(const FoundCall& call) {
+    return std::string(call.name) +
+           (call.form == CallForm::ApplicationMessageBox ? " prend 2 ou 3 arguments" : " prend 4 arguments");
+}
+
+void nextArgument(SourceCursor& cursor, const FoundCall& call) {
+    if (cursor.take(",")) return;
+    if (cursor.peek() == ')') cursor.fail("Il manque des arguments à l'appel : " + argumentsTaken(call));
+    cursor.failExpecting("« , »");
+}
+
+void closeCall(SourceCursor& cursor, const FoundCall& call) {
+    if (cursor.take(")")) return;
+    if (cursor.peek() == ',') cursor.fail("L'appel a trop d'arguments : " + argumentsTaken(call));
+    cursor.failExpecting("« ) »");
+}
+
+ReadDesign readArguments(SourceCursor& cursor, const FoundCall& call) {
+    if (call.form != CallForm::ApplicationMessageBox) {
+        cursor.skipSpace();
+        if (cursor.peek() == ',' || cursor.peek() == ')') cursor.failExpecting("la fenêtre propriétaire");
+        cursor.skipArgument();
+        nextArgument(cursor, call);
+    }
+    CallTexts texts;
+    texts.message = readText(cursor, TextRole::Message);
+    nextArgument(cursor, call);
+    texts.title = readText(cursor, TextRole::Title);
+    // Application.MessageBox's style is MB_OK when left out.
+    if (call.form == CallForm::ApplicationMessageBox && cursor.take(")")) return {StyleChoices{}, std::move(texts)};
+    nextArgument(cursor, call);
+    const StyleChoices choices = readStyle(cursor);
+    closeCall(cursor, call);
+    return {choices, std::move(texts)};
+}
+
+ReadDesign readCall(std::string_view text, const FoundCall& call) {
+    SourceCursor cursor(text, languageOf(call.form), call.arguments);
+    try {
+        return readArguments(cursor, call);
+    } catch (const ReadFailure& failure) {
+        // Running out of text inside the call is the call's fault, not its last token's.
+        if (failure.offset != text.size()) throw;
+        throw ReadFailure{"L'appel de " + SourceCursor::shortened(call.name) +
+                              " n'est pas terminé : le texte s'arrête avant sa parenthèse fermante",
+                          call.start};
+    }
+}
+
+// Whether the text at the cursor starts as a style does: a number or an MB_
+// name, maybe after opening parentheses.
+bool looksLikeStyle(SourceCursor cursor) {
+    while (cursor.take("(")) {
+    }
+    cursor.skipSpace();
+    if (cursor.atNumber()) return true;
+    if (!cursor.atName()) return false;
+    const std::string_view name = cursor.readName();
+    return name.size() > 3 && cursor.sameName(name.substr(0, 3), "MB_");
+}
+
+ReadDesign readStyleAlone(std::string_view text) {
+    SourceCursor cursor(text, languageShownFrom(text, 0).value_or(SourceLanguage::Delphi));
+    if (!looksLikeStyle(cursor)) throw ReadFailure{"Le texte ne contient aucun appel de MessageBox, ni aucun style", {}};
+    const StyleChoices choices = readStyle(cursor);
+    cursor.skipSpace();
+    if (!cursor.atEnd()) cursor.fail("Quillora ne sait pas lire " + cursor.nextTokenName() + " après le style");
+    return {choices, std::nullopt};
+}
+
+std::string refusalText(std::string_view text, const ReadFailure& failure) {
+    if (!failure.offset) return failure.reason + ".";
+    const TextPosition position = positionIn(text, *failure.offset);
+    return failure.reason + " (ligne " + std::to_string(position.line) + ", colonne " + std::to_string(position.column) +
+           ").";
+}
+
+}  // namespace
+
+CallReading readMessageBoxCall(std::string_view text) {
+    try {
+        const std::optional<FoundCall> call = findFirstCall(text);
+        return call ? readCall(text, *call) : readStyleAlone(text);
+    } catch (const ReadFailure& failure) {
+        return ReadRefusal{refusalText(text, failure)};
+    }
+}
+
+}  // namespace quillora

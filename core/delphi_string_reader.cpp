@@ -1,0 +1,115 @@
+#include "delphi_string_reader.hpp"
+
+#include <algorithm>
+
+namespace quillora {
+
+namespace {
+
+class DelphiTextReader {
+public:
+    DelphiTextReader(SourceCursor& cursor, TextRole role) : cursor_(cursor), role_(role), text_(role) {}
+
+    std::string read() {
+        sum();
+        return text_.finish();
+    }
+
+private:
+    // sum := term { "+" term }
+    void sum() {
+        term();
+        while (cursor_.take("+")) term();
+    }
+
+    // term := string constant | "(" sum ")" | cast "(" sum ")" | sLineBreak
+    void term() {
+        cursor_.skipSpace();
+        const char c = cursor_.peek();
+        if (c == '\'' || c == '#') {
+            stringConstant();
+        } else if (c == '(') {
+            cursor_.advance();
+            const SourceCursor::Nesting nesting(cursor_);
+            sum();
+            closeParenthesis();
+        } else if (cursor_.atName()) {
+            name();
+        } else {
+            cursor_.failExpecting(std::string(textRoleName(role_)) + ", un texte écrit dans l'appel,");
+        }
+    }
+
+    void name() {
+        const std::size_t start = cursor_.offset();
+        const std::string_view name = cursor_.readName();
+        const auto isCast = [&](std::string_view cast) { return cursor_.sameName(name, cast); };
+        if (std::any_of(delphiTextCasts.begin(), delphiTextCasts.end(), isCast) && cursor_.take("(")) {
+            const SourceCursor::Nesting nesting(cursor_);
+            sum();
+            closeParenthesis();
+        } else if (cursor_.sameName(name, delphiLineBreak)) {
+            text_.appendCode('\r', start);
+            text_.appendCode('\n', start);
+        } else if (cursor_.sameName(name, delphiNil)) {
+            SourceCursor::failAt(start, capitalizedTextRoleName(role_) + " est nil : Quillora ne reprend qu'un texte écrit dans l'appel");
+        } else {
+            SourceCursor::failAt(start, capitalizedTextRoleName(role_) + " est calculé à partir de « " +
+                                            SourceCursor::shortened(name) +
+                                            " » : Quillora ne reprend qu'un texte écrit dans l'appel");
+        }
+    }
+
+    void closeParenthesis() {
+        if (!cursor_.take(")")) cursor_.failExpecting("« ) »");
+    }
+
+    // Quoted pieces and #codes with nothing between them.
+    void stringConstant() {
+        for (;;) {
+            if (cursor_.peek() == '\'') {
+                quoted();
+            } else if (cursor_.peek() == '#') {
+                code();
+            } else {
+                return;
+            }
+        }
+    }
+
+    void quoted() {
+        const std::size_t start = cursor_.offset();
+        const std::size_t end = literalEnd(cursor_.text(), start, SourceLanguage::Delphi);
+        if (end == notClosed) SourceCursor::failAt(start, "La chaîne commencée ici n'est pas fermée avant la fin de sa ligne");
+        // Between the quotes, each '' stands for one.
+        const std::size_t inside = start + 1;
+        const std::string_view text = cursor_.text().substr(inside, end - 1 - inside);
+        for (std::size_t from = 0;;) {
+            const std::size_t quote = text.find('\'', from);
+            if (quote == std::string_view::npos) {
+                text_.appendTyped(text.substr(from), inside + from);
+                break;
+            }
+            text_.appendTyped(text.substr(from, quote + 1 - from), inside + from);
+            from = quote + 2;
+        }
+        cursor_.advance(end - start);
+    }
+
+    void code() {
+        const std::size_t start = cursor_.offset();
+        cursor_.advance();
+        if (!cursor_.atNumber()) cursor_.failExpecting("le code d'un caractère après #");
+        text_.appendCode(cursor_.readNumber(), start);
+    }
+
+    SourceCursor& cursor_;
+    TextRole role_;
+    TextBuilder text_;
+};
+
+}  // namespace
+
+std::string readDelphiText(SourceCursor& cursor, TextRole role) { return DelphiTextReader(cursor, role).read(); }
+
+}  // namespace quillora

@@ -1,0 +1,185 @@
+#include "source_cursor.hpp"
+
+#include <algorithm>
+
+namespace quillora {
+
+namespace {
+
+constexpr std::uint64_t largestNumber = 0xFFFFFFFF;
+constexpr std::size_t deepestNesting = 100;
+// Longer tokens are cut in a refusal's text.
+constexpr std::size_t longestQuotedToken = 40;
+
+bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+int digitValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// The bytes of the well-formed UTF-8 character at `offset`, or 0.
+std::size_t characterLength(std::string_view text, std::size_t offset) {
+    const auto lead = static_cast<unsigned char>(text[offset]);
+    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
+                               : lead >= 0xF0 && lead <= 0xF4                ? 4
+                                                                              : 0;
+    if (length == 0 || offset + length > text.size()) return 0;
+    for (std::size_t k = 1; k < length; ++k) {
+        if (!isContinuationByte(text[offset + k])) return 0;
+    }
+    return length;
+}
+
+std::string quoted(std::string_view token) { return "« " + std::string(token) + " »"; }
+
+}  // namespace
+
+TextPosition positionIn(std::string_view text, std::size_t offset) {
+    TextPosition position{1, 1};
+    const std::size_t end = std::min(offset, text.size());
+    for (std::size_t i = 0; i < end; ++i) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            if (c == '\r' && i + 1 < end && text[i + 1] == '\n') ++i;
+            ++position.line;
+            position.column = 1;
+        } else if (!isContinuationByte(c)) {
+            ++position.column;
+        }
+    }
+    return position;
+}
+
+SourceCursor::SourceCursor(std::string_view text, SourceLanguage language, std::size_t offset)
+    : text_(text), language_(language), offset_(offset) {}
+
+char SourceCursor::peek(std::size_t ahead) const {
+    return offset_ + ahead < text_.size() ? text_[offset_ + ahead] : '\0';
+}
+
+void SourceCursor::skipSpace() {
+    offset_ = spaceEnd(text_, offset_, language_);
+    if (commentEnd(text_, offset_, language_) == notClosed) fail("Le commentaire ouvert ici n'est jamais fermé");
+}
+
+bool SourceCursor::take(std::string_view symbol) {
+    skipSpace();
+    if (!text_.substr(offset_).starts_with(symbol)) return false;
+    offset_ += symbol.size();
+    return true;
+}
+
+bool SourceCursor::takeName(std::string_view name) {
+    skipSpace();
+    if (!atName()) return false;
+    const std::size_t end = nameEnd(text_, offset_);
+    if (!sameName(text_.substr(offset_, end - offset_), name)) return false;
+    offset_ = end;
+    return true;
+}
+
+std::string_view SourceCursor::readName() {
+    const std::size_t start = offset_;
+    offset_ = nameEnd(text_, offset_);
+    return text_.substr(start, offset_ - start);
+}
+
+bool SourceCursor::atNumber() const {
+    return isDigit(peek()) || (language_ == SourceLanguage::Delphi && peek() == '$');
+}
+
+std::uint32_t SourceCursor::readNumber() {
+    const std::size_t start = offset_;
+    unsigned base = 10;
+    if (language_ == SourceLanguage::Delphi && peek() == '$') {
+        base = 16;
+        advance();
+    } else if (language_ == SourceLanguage::C && peek() == '0' && (peek(1) == 'x' || peek(1) == 'X')) {
+        base = 16;
+        advance(2);
+    } else if (language_ == SourceLanguage::C && peek() == '0') {
+        base = 8;  // the 0 is its first digit
+    }
+    const std::uint32_t value = readDigits(base, start);
+    if (language_ == SourceLanguage::C) {
+        while (std::string_view("uUlL").find(peek()) != std::string_view::npos) advance();
+    }
+    if (isNameCharacter(peek())) failAt(start, "Le nombre " + nextTokenNameAt(start) + " est mal écrit");
+    return value;
+}
+
+std::uint32_t SourceCursor::readDigits(unsigned base, std::size_t numberStart) {
+    std::uint64_t value = 0;
+    const std::size_t digitsStart = offset_;
+    for (int digit; (digit = digitValue(peek())) >= 0 && static_cast<unsigned>(digit) < base; advance()) {
+        value = value * base + static_cast<unsigned>(digit);
+        if (value > largestNumber) failAt(numberStart, "Le nombre " + nextTokenNameAt(numberStart) + " dépasse 32 bits");
+    }
+    if (offset_ == digitsStart) failAt(numberStart, "Le nombre " + nextTokenNameAt(numberStart) + " est mal écrit");
+    return static_cast<std::uint32_t>(value);
+}
+
+void SourceCursor::skipArgument() {
+    std::size_t depth = 0;
+    for (;;) {
+        skipSpace();
+        if (atEnd()) return;
+        const char c = peek();
+        if (depth == 0 && (c == ',' || c == ')')) return;
+        if (c == '(' || c == '[' || c == '{') {
+            ++depth;
+        } else if ((c == ')' || c == ']' || c == '}') && depth > 0) {
+            --depth;
+        } else if (const std::size_t end = literalEnd(text_, offset_, language_); end != offset_) {
+            if (end == notClosed) fail("La chaîne commencée ici n'est pas fermée avant la fin de sa ligne");
+            offset_ = end;
+            continue;
+        } else if (isNameCharacter(c)) {
+            offset_ = nameEnd(text_, offset_);
+            continue;
+        }
+        advance();
+    }
+}
+
+std::string SourceCursor::nextTokenName() const { return nextTokenNameAt(offset_); }
+
+std::string SourceCursor::nextTokenNameAt(std::size_t offset) const {
+    if (offset >= text_.size()) return "la fin du texte";
+    const char c = text_[offset];
+    if (static_cast<unsigned char>(c) < 0x20) return "le caractère de code " + std::to_string(static_cast<int>(c));
+    const std::size_t nameStart = offset + (c == '$' ? 1 : 0);
+    std::size_t end = nameEnd(text_, nameStart);
+    if (end == nameStart) {
+        const std::size_t length = characterLength(text_, offset);
+        if (length == 0) return quoted("\xEF\xBF\xBD");  // not UTF-8: U+FFFD stands for it
+        end = offset + length;
+    }
+    return quoted(shortened(text_.substr(offset, end - offset)));
+}
+
+std::string SourceCursor::shortened(std::string_view name) {
+    if (name.size() <= longestQuotedToken) return std::string(name);
+    std::size_t cut = longestQuotedToken;
+    while (cut > 0 && isContinuationByte(name[cut])) --cut;
+    return std::string(name.substr(0, cut)) + "…";
+}
+
+SourceCursor::Nesting::Nesting(SourceCursor& cursor) : cursor_(cursor) {
+    if (cursor_.depth_ == deepestNesting) {
+        cursor_.fail("Quillora ne lit pas plus de " + std::to_string(deepestNesting) + " parenthèses l'une dans l'autre");
+    }
+    ++cursor_.depth_;
+}
+
+void SourceCursor::failAt(std::size_t offset, std::string reason) { throw ReadFailure{std::move(reason), offset}; }
+
+void SourceCursor::failExpecting(std::string_view what) {
+    skipSpace();
+    fail("Quillora attendait " + std::string(what) + " et a trouvé " + nextTokenName());
+}
+
+}  // namespace quillora

@@ -1,0 +1,99 @@
+#include "text_builder.hpp"
+
+#include <cstdio>
+
+#include "source_cursor.hpp"
+
+namespace quillora {
+
+namespace {
+
+constexpr std::uint32_t largestCode = 0x10FFFF;
+
+bool isHighSurrogate(std::uint32_t code) { return code >= 0xD800 && code <= 0xDBFF; }
+bool isLowSurrogate(std::uint32_t code) { return code >= 0xDC00 && code <= 0xDFFF; }
+
+void appendUtf8(std::string& out, std::uint32_t code) {
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
+// U+00E9, U+1F600: how a refusal names a code.
+std::string unicodeName(std::uint32_t code) {
+    char name[16];
+    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(code));
+    return name;
+}
+
+}  // namespace
+
+std::string_view textRoleName(TextRole role) { return role == TextRole::Message ? "le message" : "le titre"; }
+
+std::string capitalizedTextRoleName(TextRole role) {
+    std::string name(textRoleName(role));
+    name[0] = static_cast<char>(name[0] - 'a' + 'A');
+    return name;
+}
+
+void TextBuilder::appendTyped(std::string_view bytes, std::size_t offset) {
+    if (bytes.empty()) return;
+    if (highSurrogate_) refuseLoneSurrogate(highSurrogate_->code, highSurrogate_->offset);
+    if (const std::size_t null = bytes.find('\0'); null != std::string_view::npos) refuseNull(offset + null);
+    if (role_ == TextRole::Title) {
+        if (const std::size_t lineBreak = bytes.find_first_of("\r\n"); lineBreak != std::string_view::npos) {
+            refuseLineBreak(offset + lineBreak);
+        }
+    }
+    text_ += bytes;
+}
+
+void TextBuilder::appendCode(std::uint32_t code, std::size_t offset) {
+    if (highSurrogate_) {
+        if (!isLowSurrogate(code)) refuseLoneSurrogate(highSurrogate_->code, highSurrogate_->offset);
+        appendUtf8(text_, 0x10000 + ((highSurrogate_->code - 0xD800) << 10) + (code - 0xDC00));
+        highSurrogate_.reset();
+        return;
+    }
+    if (isHighSurrogate(code)) {
+        highSurrogate_ = Surrogate{code, offset};
+        return;
+    }
+    if (isLowSurrogate(code)) refuseLoneSurrogate(code, offset);
+    if (code == 0) refuseNull(offset);
+    if (code > largestCode) SourceCursor::failAt(offset, "Le code " + unicodeName(code) + " n'est celui d'aucun caractère");
+    if (role_ == TextRole::Title && (code == '\r' || code == '\n')) refuseLineBreak(offset);
+    appendUtf8(text_, code);
+}
+
+std::string TextBuilder::finish() {
+    if (highSurrogate_) refuseLoneSurrogate(highSurrogate_->code, highSurrogate_->offset);
+    return std::move(text_);
+}
+
+void TextBuilder::refuseLoneSurrogate(std::uint32_t code, std::size_t offset) const {
+    SourceCursor::failAt(offset, "Le code " + unicodeName(code) +
+                                     " est une moitié de paire de substitution UTF-16, sans l'autre moitié");
+}
+
+void TextBuilder::refuseNull(std::size_t offset) const {
+    SourceCursor::failAt(offset, capitalizedTextRoleName(role_) + " contient un caractère nul, qui couperait le texte");
+}
+
+void TextBuilder::refuseLineBreak(std::size_t offset) const {
+    SourceCursor::failAt(offset, "Le titre contient un saut de ligne, alors que la barre de titre n'en montre qu'une");
+}
+
+}  // namespace quillora
