@@ -14,11 +14,14 @@ constexpr std::uint32_t largestCode = 0x10FFFF;
 // Windows-1252's characters for the bytes 0x80 to 0x9F; Windows gives the
 // five bytes the code page leaves out the C1 control of the same value. The
 // other bytes are Latin-1's.
-constexpr std::array<char16_t, 32> windows1252From80{
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr std::array<char16_t, 32> windows1252From80{0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                                     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                                     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                                     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-std::uint32_t windows1252(std::uint32_t byte) { return byte >= 0x80 && byte < 0xA0 ? windows1252From80[byte - 0x80] : byte; }
+std::uint32_t windows1252(std::uint32_t byte) {
+    return byte >= 0x80 && byte < 0xA0 ? windows1252From80[byte - 0x80] : byte;
+}
 
 bool isOctalDigit(char c) { return c >= '0' && c <= '7'; }
 
@@ -34,19 +37,31 @@ struct SimpleEscape {
     char value;
 };
 
-constexpr SimpleEscape simpleEscapes[] = {{'n', '\n'}, {'r', '\r'}, {'t', '\t'}, {'a', '\a'},  {'b', '\b'},  {'f', '\f'},
-                                          {'v', '\v'}, {'\\', '\\'}, {'\'', '\''}, {'"', '"'}, {'?', '?'}};
+constexpr SimpleEscape simpleEscapes[] = {{'n', '\n'},  {'r', '\r'}, {'t', '\t'}, {'a', '\a'},
+                                          {'b', '\b'},  {'f', '\f'}, {'v', '\v'}, {'\\', '\\'},
+                                          {'\'', '\''}, {'"', '"'},  {'?', '?'}};
 
 class CTextReader {
 public:
     CTextReader(SourceCursor& cursor, TextRole role) : cursor_(cursor), role_(role), text_(role) {}
 
     std::string read() {
-        if (!literals()) refuse();
+        text();
         return text_.finish();
     }
 
 private:
+    // text := "(" text ")" | literals
+    void text() {
+        if (cursor_.take("(")) {
+            const SourceCursor::Nesting nesting(cursor_);
+            text();
+            if (!cursor_.take(")")) cursor_.failExpecting("« ) »");
+        } else if (!literals()) {
+            refuse();
+        }
+    }
+
     // Adjacent literals, some maybe in a macro; whether there was one.
     bool literals() {
         bool any = false;
@@ -77,7 +92,9 @@ private:
     }
 
     [[noreturn]] void refuse() {
-        if (!cursor_.atName()) cursor_.failExpecting(std::string(textRoleName(role_)) + ", un texte écrit dans l'appel,");
+        if (!cursor_.atName()) {
+            cursor_.failExpecting(std::string(textRoleName(role_)) + ", un texte écrit dans l'appel,");
+        }
         const std::size_t start = cursor_.offset();
         const std::string_view name = cursor_.readName();
         if (std::find(cNullNames.begin(), cNullNames.end(), name) != cNullNames.end()) {
@@ -153,18 +170,23 @@ private:
                 }
                 value = value * 16 + static_cast<std::uint32_t>(hexValue(cursor_.peek()));
             }
-            if (value > largestCode || (value >= 0xD800 && value <= 0xDFFF)) refuseEscape(start, "ne désigne aucun caractère");
+            if (value > largestCode || (value >= 0xD800 && value <= 0xDFFF)) {
+                refuseEscape(start, "ne désigne aucun caractère");
+            }
             text_.appendCode(value, start);
         } else if (c >= ' ' && c <= '~') {
             cursor_.advance();
             refuseEscape(start, "est inconnue");
         } else {
-            cursor_.fail("Une barre oblique inverse précède " + cursor_.nextTokenName() + ", qui ne fait aucune séquence d'échappement");
+            SourceCursor::failAt(start, "Une barre oblique inverse précède " + cursor_.nextTokenName() +
+                                            ", qui ne fait aucune séquence d'échappement");
         }
     }
 
     void appendUnit(std::uint32_t value, bool wide, std::size_t start) {
-        if (value > (wide ? largestWideUnit : largestNarrowUnit)) refuseEscape(start, "dépasse la taille d'un caractère");
+        if (value > (wide ? largestWideUnit : largestNarrowUnit)) {
+            refuseEscape(start, "dépasse la taille d'un caractère");
+        }
         text_.appendCode(wide ? value : windows1252(value), start);
     }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
 
 #include "c_string_reader.hpp"
 #include "delphi_string_reader.hpp"
@@ -23,7 +24,7 @@ struct SymbolSign {
 // #codes and $numbers, each language's own comments, C's scopes and members.
 // The style operators are added from their tables.
 constexpr SymbolSign symbolSigns[] = {
-    {"'", SourceLanguage::Delphi}, {"#", SourceLanguage::Delphi}, {"$", SourceLanguage::Delphi},
+    {"'", SourceLanguage::Delphi}, {"#", SourceLanguage::Delphi},  {"$", SourceLanguage::Delphi},
     {"{", SourceLanguage::Delphi}, {"(*", SourceLanguage::Delphi}, {"\"", SourceLanguage::C},
     {"/*", SourceLanguage::C},     {"::", SourceLanguage::C},      {"->", SourceLanguage::C},
     {"0x", SourceLanguage::C},     {"0X", SourceLanguage::C},
@@ -69,54 +70,93 @@ std::optional<SourceLanguage> symbolLanguage(std::string_view rest) {
     return operatorLanguage(cStyleOperators, rest, false, SourceLanguage::C);
 }
 
+// A name of the code, maybe qualified (its parts joined by dots).
+struct CodeName {
+    std::size_t start;
+    std::size_t end;
+    std::string_view qualifier;  // the part before the last, if any
+    std::string_view name;       // the last part
+    bool member;                 // qualified, or after ->
+};
+
+// The names of a text that stand in code under one language's rules, in
+// order: comments and literals are passed over, numbers too.
+class CodeWalker {
+public:
+    CodeWalker(std::string_view text, SourceLanguage language) : text_(text), language_(language) {}
+
+    std::optional<CodeName> next() {
+        bool afterArrow = false;
+        while (i_ < text_.size()) {
+            if (const std::size_t end = commentEnd(text_, i_, language_); end != i_) {
+                if (end == notClosed) break;
+                i_ = end;
+            } else if (const std::size_t end = literalEnd(text_, i_, language_); end != i_) {
+                i_ = end == notClosed ? lineEnd(text_, i_) : end;
+                afterArrow = false;
+            } else if (isSpace(text_[i_])) {
+                ++i_;
+            } else if (isDigit(text_[i_])) {
+                i_ = nameEnd(text_, i_);
+                afterArrow = false;
+            } else if (!isNameStart(text_[i_])) {
+                afterArrow = text_.substr(i_).starts_with("->");
+                i_ += afterArrow ? 2 : 1;
+            } else {
+                return name(afterArrow);
+            }
+        }
+        i_ = text_.size();
+        return std::nullopt;
+    }
+
+private:
+    CodeName name(bool afterArrow) {
+        CodeName found{i_, i_, {}, {}, afterArrow};
+        for (;;) {
+            const std::size_t end = nameEnd(text_, i_);
+            found.qualifier = found.name;
+            found.name = text_.substr(i_, end - i_);
+            i_ = end;
+            if (i_ + 1 >= text_.size() || text_[i_] != '.' || !isNameStart(text_[i_ + 1])) break;
+            ++i_;
+        }
+        found.end = i_;
+        found.member = found.member || !found.qualifier.empty();
+        return found;
+    }
+
+    std::string_view text_;
+    SourceLanguage language_;
+    std::size_t i_ = 0;
+};
+
 // The first call that `language`'s rules find.
 std::optional<FoundCall> firstCall(std::string_view text, SourceLanguage language) {
-    bool afterArrow = false;  // C: the next name is a member
-    for (std::size_t i = 0; i < text.size();) {
-        if (const std::size_t end = commentEnd(text, i, language); end != i) {
-            if (end == notClosed) return std::nullopt;
-            i = end;
-            continue;
-        }
-        if (const std::size_t end = literalEnd(text, i, language); end != i) {
-            i = end == notClosed ? lineEnd(text, i) : end;
-            afterArrow = false;
-            continue;
-        }
-        if (isSpace(text[i])) {
-            ++i;
-            continue;
-        }
-        if (!isNameCharacter(text[i])) {
-            afterArrow = text.substr(i).starts_with("->");
-            i += afterArrow ? 2 : 1;
-            continue;
-        }
-        const std::size_t start = i;
-        // A name, maybe qualified: its parts joined by dots.
-        std::string_view qualifier, name;
-        for (;;) {
-            const std::size_t end = nameEnd(text, i);
-            qualifier = name;
-            name = text.substr(i, end - i);
-            i = end;
-            if (i + 1 >= text.size() || text[i] != '.' || !isNameStart(text[i + 1])) break;
-            ++i;
-        }
-        const bool member = afterArrow || !qualifier.empty();
-        afterArrow = false;
-        if (isDigit(text[start]) || !holdsName(callNames, name, language)) continue;
-        const std::size_t open = spaceEnd(text, i, language);
+    CodeWalker walker(text, language);
+    while (const std::optional<CodeName> found = walker.next()) {
+        if (!holdsName(callNames, found->name, language)) continue;
+        const std::size_t open = spaceEnd(text, found->end, language);
         if (open == text.size() || text[open] != '(') continue;
         if (language == SourceLanguage::C) {
-            if (member) continue;
-            return FoundCall{CallForm::MessageBoxW, name, start, open + 1};
+            if (found->member) continue;
+            return FoundCall{CallForm::MessageBoxW, found->name, found->start, open + 1};
         }
-        const CallForm form = sameName(qualifier, application, language) ? CallForm::ApplicationMessageBox
-                                                                          : CallForm::WindowsMessageBox;
-        return FoundCall{form, text.substr(start, i - start), start, open + 1};
+        const CallForm form = sameName(found->qualifier, application, language) ? CallForm::ApplicationMessageBox
+                                                                                : CallForm::WindowsMessageBox;
+        return FoundCall{form, text.substr(found->start, found->end - found->start), found->start, open + 1};
     }
     return std::nullopt;
+}
+
+// Whether `language`'s rules see a name start at `offset`, not inside a
+// comment or a literal.
+bool nameInCodeAt(std::string_view text, std::size_t offset, SourceLanguage language) {
+    CodeWalker walker(text, language);
+    while (const std::optional<CodeName> found = walker.next()) {
+        if (found->start >= offset) return found->start == offset;
+    }
+    return false;
 }
 
 }  // namespace
@@ -152,14 +192,32 @@ std::optional<SourceLanguage> languageShownFrom(std::string_view text, std::size
 std::optional<FoundCall> findFirstCall(std::string_view text) {
     const std::optional<FoundCall> delphi = firstCall(text, SourceLanguage::Delphi);
     const std::optional<FoundCall> c = firstCall(text, SourceLanguage::C);
-    if (!delphi || !c) return delphi ? delphi : c;
-    if (delphi->start == c->start) {
+    if (delphi && c && delphi->start == c->start) {
         return languageShownFrom(text, c->arguments) == SourceLanguage::C ? c : delphi;
     }
-    const bool delphiFirst = delphi->start < c->start;
-    const FoundCall& first = delphiFirst ? *delphi : *c;
-    const std::optional<SourceLanguage> shown = languageShownFrom(text, first.arguments);
-    return shown && *shown != languageOf(first.form) ? (delphiFirst ? c : delphi) : first;
+    // Each is ranked by whether the other language sees it in code, then by
+    // whether its signs agree with its language, then by its place.
+    struct Candidate {
+        FoundCall call;
+        bool inCodeOfBoth;
+        bool agrees;
+    };
+    std::optional<Candidate> best;
+    for (const std::optional<FoundCall>& found : {delphi, c}) {
+        if (!found) continue;
+        const SourceLanguage language = languageOf(found->form);
+        const SourceLanguage other = language == SourceLanguage::C ? SourceLanguage::Delphi : SourceLanguage::C;
+        const Candidate candidate{*found, nameInCodeAt(text, found->start, other),
+                                  languageShownFrom(text, found->arguments) != other};
+        // Written in the other language, in one of its comments or strings: no call.
+        if (!candidate.inCodeOfBoth && !candidate.agrees) continue;
+        if (!best || std::tuple(candidate.inCodeOfBoth, candidate.agrees, best->call.start) >
+                         std::tuple(best->inCodeOfBoth, best->agrees, candidate.call.start)) {
+            best.emplace(candidate);
+        }
+    }
+    if (!best) return std::nullopt;
+    return best->call;
 }
 
 }  // namespace quillora

@@ -3,10 +3,14 @@
 // maybe qualified (Windows.MessageBox), or Application.MessageBox, before an
 // opening parenthesis, outside Delphi's comments and strings; a C / C++ call
 // is one of the three names as spelled, not a member (after . or ->),
-// outside C's comments and literals. Each language's rule finds its first
-// call; where they differ, the earlier is taken unless its own signs (quotes,
-// casts, operators) say it is written in the other language: then it stands
-// in that language's comment or string, and the later one is the call.
+// outside C's comments and literals. Each language's rules find their first
+// call. Where both find the same, its own signs (quotes, casts, operators)
+// tell its language. Where they differ, one of them stands in a comment or
+// a string of the other language, or is written as only one language
+// writes it (messagebox, Application.MessageBox): the call taken is the one
+// the other language too sees in code, then the one whose signs are those of
+// the language that found it, then the earlier. A call written in the other
+// language's signs and standing in its comment or string is no call.
 #pragma once
 
 #include <cstddef>

@@ -78,7 +78,9 @@ bool looksLikeStyle(SourceCursor cursor) {
 
 ReadDesign readStyleAlone(std::string_view text) {
     SourceCursor cursor(text, languageShownFrom(text, 0).value_or(SourceLanguage::Delphi));
-    if (!looksLikeStyle(cursor)) throw ReadFailure{"Le texte ne contient aucun appel de MessageBox, ni aucun style", {}};
+    if (!looksLikeStyle(cursor)) {
+        throw ReadFailure{"Le texte ne contient aucun appel de MessageBox, ni aucun style", {}};
+    }
     const StyleChoices choices = readStyle(cursor);
     cursor.skipSpace();
     if (!cursor.atEnd()) cursor.fail("Quillora ne sait pas lire " + cursor.nextTokenName() + " après le style");
@@ -88,8 +90,8 @@ ReadDesign readStyleAlone(std::string_view text) {
 std::string refusalText(std::string_view text, const ReadFailure& failure) {
     if (!failure.offset) return failure.reason + ".";
     const TextPosition position = positionIn(text, *failure.offset);
-    return failure.reason + " (ligne " + std::to_string(position.line) + ", colonne " + std::to_string(position.column) +
-           ").";
+    return failure.reason + " (ligne " + std::to_string(position.line) + ", colonne " +
+           std::to_string(position.column) + ").";
 }
 
 }  // namespace

@@ -52,7 +52,8 @@ private:
             text_.appendCode('\r', start);
             text_.appendCode('\n', start);
         } else if (cursor_.sameName(name, delphiNil)) {
-            SourceCursor::failAt(start, capitalizedTextRoleName(role_) + " est nil : Quillora ne reprend qu'un texte écrit dans l'appel");
+            SourceCursor::failAt(start, capitalizedTextRoleName(role_) +
+                                            " est nil : Quillora ne reprend qu'un texte écrit dans l'appel");
         } else {
             SourceCursor::failAt(start, capitalizedTextRoleName(role_) + " est calculé à partir de « " +
                                             SourceCursor::shortened(name) +
@@ -80,7 +81,9 @@ private:
     void quoted() {
         const std::size_t start = cursor_.offset();
         const std::size_t end = literalEnd(cursor_.text(), start, SourceLanguage::Delphi);
-        if (end == notClosed) SourceCursor::failAt(start, "La chaîne commencée ici n'est pas fermée avant la fin de sa ligne");
+        if (end == notClosed) {
+            SourceCursor::failAt(start, "La chaîne commencée ici n'est pas fermée avant la fin de sa ligne");
+        }
         // Between the quotes, each '' stands for one.
         const std::size_t inside = start + 1;
         const std::string_view text = cursor_.text().substr(inside, end - 1 - inside);
@@ -99,7 +102,7 @@ private:
     void code() {
         const std::size_t start = cursor_.offset();
         cursor_.advance();
-        if (!cursor_.atNumber()) cursor_.failExpecting("le code d'un caractère après #");
+        if (!cursor_.atNumber()) SourceCursor::failAt(start, "Le signe # n'est pas suivi du code d'un caractère");
         text_.appendCode(cursor_.readNumber(), start);
     }
 

@@ -23,9 +23,11 @@ int digitValue(char c) {
 // The bytes of the well-formed UTF-8 character at `offset`, or 0.
 std::size_t characterLength(std::string_view text, std::size_t offset) {
     const auto lead = static_cast<unsigned char>(text[offset]);
-    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
-                               : lead >= 0xF0 && lead <= 0xF4                ? 4
-                                                                              : 0;
+    const std::size_t length = lead < 0x80                    ? 1
+                               : lead >= 0xC2 && lead <= 0xDF ? 2
+                               : lead >= 0xE0 && lead <= 0xEF ? 3
+                               : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                              : 0;
     if (length == 0 || offset + length > text.size()) return 0;
     for (std::size_t k = 1; k < length; ++k) {
         if (!isContinuationByte(text[offset + k])) return 0;
@@ -116,7 +118,9 @@ std::uint32_t SourceCursor::readDigits(unsigned base, std::size_t numberStart) {
     const std::size_t digitsStart = offset_;
     for (int digit; (digit = digitValue(peek())) >= 0 && static_cast<unsigned>(digit) < base; advance()) {
         value = value * base + static_cast<unsigned>(digit);
-        if (value > largestNumber) failAt(numberStart, "Le nombre " + nextTokenNameAt(numberStart) + " dépasse 32 bits");
+        if (value > largestNumber) {
+            failAt(numberStart, "Le nombre " + nextTokenNameAt(numberStart) + " dépasse 32 bits");
+        }
     }
     if (offset_ == digitsStart) failAt(numberStart, "Le nombre " + nextTokenNameAt(numberStart) + " est mal écrit");
     return static_cast<std::uint32_t>(value);
@@ -170,7 +174,8 @@ std::string SourceCursor::shortened(std::string_view name) {
 
 SourceCursor::Nesting::Nesting(SourceCursor& cursor) : cursor_(cursor) {
     if (cursor_.depth_ == deepestNesting) {
-        cursor_.fail("Quillora ne lit pas plus de " + std::to_string(deepestNesting) + " parenthèses l'une dans l'autre");
+        cursor_.fail("Quillora ne lit pas plus de " + std::to_string(deepestNesting) +
+                     " parenthèses l'une dans l'autre");
     }
     ++cursor_.depth_;
 }

@@ -31,7 +31,7 @@ public:
     explicit StyleReader(SourceCursor& cursor)
         : cursor_(cursor),
           operators_(cursor.language() == SourceLanguage::Delphi ? std::span(delphiStyleOperators)
-                                                                  : std::span(cStyleOperators)) {}
+                                                                 : std::span(cStyleOperators)) {}
 
     StyleChoices read() {
         cursor_.skipSpace();
@@ -44,9 +44,9 @@ public:
         if (static_cast<std::size_t>(choices.defaultButton) >= set.buttonCount) {
             std::string button(info(choices.defaultButton).caption);
             button[0] = static_cast<char>(button[0] - 'A' + 'a');
-            SourceCursor::failAt(offsetOf(ConstantField::DefaultButton), "Le jeu de boutons « " + std::string(set.caption) +
-                                                                              " » n'a pas de " + button +
-                                                                              " à mettre par défaut");
+            SourceCursor::failAt(
+                offsetOf(ConstantField::DefaultButton),
+                "Le jeu de boutons « " + std::string(set.caption) + " » n'a pas de " + button + " à mettre par défaut");
         }
         return choices;
     }
@@ -107,7 +107,8 @@ private:
         for (const WindowsConstant& constant : windowsConstants) {
             if (!cursor_.sameName(constant.name, name)) continue;
             if (constant.field == ConstantField::Answer) {
-                SourceCursor::failAt(start, std::string(constant.name) + " est une réponse de MessageBox, pas un style");
+                SourceCursor::failAt(start,
+                                     std::string(constant.name) + " est une réponse de MessageBox, pas un style");
             }
             used_.push_back({&constant, start});
             return constant.value;
@@ -121,7 +122,8 @@ private:
         const std::string part(partName(unshown.field));
         for (const UsedConstant& used : used_) {
             if ((used.constant->value & unshown.bits) != 0 && !isShown(used.constant->value)) {
-                SourceCursor::failAt(used.offset, "Quillora ne peut pas montrer " + part + " " + std::string(used.constant->name));
+                SourceCursor::failAt(used.offset,
+                                     "Quillora ne peut pas montrer " + part + " " + std::string(used.constant->name));
             }
         }
         std::string named;
@@ -131,8 +133,8 @@ private:
                 break;
             }
         }
-        SourceCursor::failAt(start_, "Quillora ne peut pas montrer " + part + named + " de valeur " +
-                                         valueText(unshown.bits));
+        SourceCursor::failAt(start_,
+                             "Quillora ne peut pas montrer " + part + named + " de valeur " + valueText(unshown.bits));
     }
 
     // Where the constant of that part stands in the style, or the style's start.
@@ -148,7 +150,8 @@ private:
         std::string text = std::to_string(value);
         if (value < 10) return text;
         char hex[16];
-        std::snprintf(hex, sizeof hex, cursor_.language() == SourceLanguage::Delphi ? "$%X" : "0x%X", static_cast<unsigned>(value));
+        std::snprintf(hex, sizeof hex, cursor_.language() == SourceLanguage::Delphi ? "$%X" : "0x%X",
+                      static_cast<unsigned>(value));
         return text + " (" + hex + ")";
     }
 

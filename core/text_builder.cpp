@@ -73,7 +73,9 @@ void TextBuilder::appendCode(std::uint32_t code, std::size_t offset) {
     }
     if (isLowSurrogate(code)) refuseLoneSurrogate(code, offset);
     if (code == 0) refuseNull(offset);
-    if (code > largestCode) SourceCursor::failAt(offset, "Le code " + unicodeName(code) + " n'est celui d'aucun caractère");
+    if (code > largestCode) {
+        SourceCursor::failAt(offset, "Le code " + unicodeName(code) + " n'est celui d'aucun caractère");
+    }
     if (role_ == TextRole::Title && (code == '\r' || code == '\n')) refuseLineBreak(offset);
     appendUtf8(text_, code);
 }

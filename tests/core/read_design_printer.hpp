@@ -28,7 +28,8 @@ inline bool operator==(const ReadRefusal& a, const ReadRefusal& b) { return a.me
 
 // The reading that takes exactly `choices`, texts included.
 inline ReadDesign designOf(const DesignerChoices& choices) {
-    return {{choices.icon, choices.buttons, choices.defaultButton, choices.options}, CallTexts{choices.title, choices.message}};
+    return {{choices.icon, choices.buttons, choices.defaultButton, choices.options},
+            CallTexts{choices.title, choices.message}};
 }
 
 }  // namespace quillora
