@@ -7,12 +7,12 @@
 #include <cstring>
 
 #include "line_breaks.hpp"
+#include "utf8.hpp"
 
 namespace quillora {
 
 namespace {
 
-constexpr char32_t replacementCharacter = 0xFFFD;
 constexpr std::size_t widestEscape = 10;  // \U0001F600
 // What a literal costs beyond its text: L and its quotes, then CR LF before
 // the next one; the indent's spaces are counted apart.
@@ -27,45 +27,6 @@ constexpr std::array<bool, 256> specialBytes = [] {
     special['"'] = special['\\'] = special['?'] = true;
     return special;
 }();
-
-struct CodePoint {
-    char32_t value;
-    std::size_t length;  // in UTF-8 bytes
-};
-
-// The character at `pos`, or U+FFFD for the longest start of a well-formed
-// sequence found there (at least one byte): Unicode's "maximal subpart".
-CodePoint decodeAt(std::string_view text, std::size_t pos) {
-    const auto lead = static_cast<unsigned char>(text[pos]);
-    std::size_t length = 0;
-    char32_t value = 0;
-    unsigned char low = 0x80, high = 0xBF;  // the range of the next byte
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        value = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        value = lead & 0x0F;
-        if (lead == 0xE0) low = 0xA0;   // no overlong form
-        if (lead == 0xED) high = 0x9F;  // no surrogate
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        value = lead & 0x07;
-        if (lead == 0xF0) low = 0x90;   // no overlong form
-        if (lead == 0xF4) high = 0x8F;  // nothing above U+10FFFF
-    } else {
-        return {replacementCharacter, 1};
-    }
-    for (std::size_t k = 1; k < length; ++k) {
-        if (pos + k == text.size()) return {replacementCharacter, k};
-        const auto next = static_cast<unsigned char>(text[pos + k]);
-        if (next < low || next > high) return {replacementCharacter, k};
-        value = value << 6 | (next & 0x3F);
-        low = 0x80;
-        high = 0xBF;
-    }
-    return {value, length};
-}
 
 class Escape {
 public:
@@ -162,7 +123,7 @@ private:
             writeEscape(Escape::of(char32_t{byte}));  // a control character or DEL
             return pos + 1;
         }
-        const CodePoint character = decodeAt(text_, pos);
+        const CodePoint character = decodeUtf8At(text_, pos);
         writeEscape(Escape::of(character.value));
         return pos + character.length;
     }

@@ -22,7 +22,8 @@ struct SymbolSign {
 
 // Symbols that one language only writes around a call: its quotes, Delphi's
 // #codes and $numbers, each language's own comments, C's scopes and members.
-// The style operators are added from their tables.
+// The style operators that join with "or" are added from their tables (+ is
+// both languages').
 constexpr SymbolSign symbolSigns[] = {
     {"'", SourceLanguage::Delphi}, {"#", SourceLanguage::Delphi},  {"$", SourceLanguage::Delphi},
     {"{", SourceLanguage::Delphi}, {"(*", SourceLanguage::Delphi}, {"\"", SourceLanguage::C},

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "utf8.hpp"
+
 namespace quillora {
 
 namespace {
@@ -18,21 +20,6 @@ int digitValue(char c) {
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
-}
-
-// The bytes of the well-formed UTF-8 character at `offset`, or 0.
-std::size_t characterLength(std::string_view text, std::size_t offset) {
-    const auto lead = static_cast<unsigned char>(text[offset]);
-    const std::size_t length = lead < 0x80                    ? 1
-                               : lead >= 0xC2 && lead <= 0xDF ? 2
-                               : lead >= 0xE0 && lead <= 0xEF ? 3
-                               : lead >= 0xF0 && lead <= 0xF4 ? 4
-                                                              : 0;
-    if (length == 0 || offset + length > text.size()) return 0;
-    for (std::size_t k = 1; k < length; ++k) {
-        if (!isContinuationByte(text[offset + k])) return 0;
-    }
-    return length;
 }
 
 std::string quoted(std::string_view token) { return "« " + std::string(token) + " »"; }
@@ -158,9 +145,9 @@ std::string SourceCursor::nextTokenNameAt(std::size_t offset) const {
     const std::size_t nameStart = offset + (c == '$' ? 1 : 0);
     std::size_t end = nameEnd(text_, nameStart);
     if (end == nameStart) {
-        const std::size_t length = characterLength(text_, offset);
-        if (length == 0) return quoted("\xEF\xBF\xBD");  // not UTF-8: U+FFFD stands for it
-        end = offset + length;
+        const CodePoint character = decodeUtf8At(text_, offset);
+        if (!character.wellFormed) return quoted("\xEF\xBF\xBD");  // U+FFFD stands for what is not UTF-8
+        end = offset + character.length;
     }
     return quoted(shortened(text_.substr(offset, end - offset)));
 }

@@ -61,13 +61,15 @@ private:
     std::uint64_t expression(int level) {
         if (level > operators_.back().level) return primary();
         std::uint64_t value = expression(level + 1);
-        while (const StyleOperator* op = takeOperator(level)) {
+        for (;;) {
+            cursor_.skipSpace();
             const std::size_t at = cursor_.offset();
+            const StyleOperator* op = takeOperator(level);
+            if (!op) return value;
             const std::uint64_t right = expression(level + 1);
             value = op->operation == StyleOperation::Or ? value | right : value + right;
             if (value > largestStyle) SourceCursor::failAt(at, "Le style dépasse 32 bits");
         }
-        return value;
     }
 
     const StyleOperator* takeOperator(int level) {

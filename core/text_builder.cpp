@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "source_cursor.hpp"
+#include "utf8.hpp"
 
 namespace quillora {
 
@@ -12,24 +13,6 @@ constexpr std::uint32_t largestCode = 0x10FFFF;
 
 bool isHighSurrogate(std::uint32_t code) { return code >= 0xD800 && code <= 0xDBFF; }
 bool isLowSurrogate(std::uint32_t code) { return code >= 0xDC00 && code <= 0xDFFF; }
-
-void appendUtf8(std::string& out, std::uint32_t code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
 
 // U+00E9, U+1F600: how a refusal names a code.
 std::string unicodeName(std::uint32_t code) {
@@ -52,11 +35,6 @@ void TextBuilder::appendTyped(std::string_view bytes, std::size_t offset) {
     if (bytes.empty()) return;
     if (highSurrogate_) refuseLoneSurrogate(highSurrogate_->code, highSurrogate_->offset);
     if (const std::size_t null = bytes.find('\0'); null != std::string_view::npos) refuseNull(offset + null);
-    if (role_ == TextRole::Title) {
-        if (const std::size_t lineBreak = bytes.find_first_of("\r\n"); lineBreak != std::string_view::npos) {
-            refuseLineBreak(offset + lineBreak);
-        }
-    }
     text_ += bytes;
 }
 

@@ -25,7 +25,8 @@ class TextBuilder {
 public:
     explicit TextBuilder(TextRole role) : role_(role) {}
 
-    // Characters typed in a literal, which start at `offset` in the source.
+    // Characters typed in a literal, which start at `offset` in the source;
+    // never a line break, which ends a literal.
     void appendTyped(std::string_view bytes, std::size_t offset);
     // A character by its code, given at `offset`; a UTF-16 surrogate waits
     // for the other half of its pair.

@@ -117,7 +117,7 @@ TEST(CallReaderRefusal, StylesTheDesignerCannotShow) {
         {"a third default of two buttons", "MessageBoxW(hWnd, L\"a\", L\"b\", MB_YESNO | MB_DEFBUTTON3)",
          "Le jeu de boutons « Oui - Non » n'a pas de troisième bouton à mettre par défaut (ligne 1, colonne 42)."},
         {"more than 32 bits", "MessageBox(Handle, 'a', 'b', $FFFFFFFF + 1)",
-         "Le style dépasse 32 bits (ligne 1, colonne 41)."},
+         "Le style dépasse 32 bits (ligne 1, colonne 40)."},
         {"a number over 32 bits", "MessageBox(Handle, 'a', 'b', 4294967296)",
          "Le nombre « 4294967296 » dépasse 32 bits (ligne 1, colonne 30)."},
     };
@@ -230,6 +230,8 @@ TEST(CallReaderRefusal, CallsNotWhole) {
          "Quillora attendait une chaîne entre guillemets et a trouvé « ) » (ligne 1, colonne 23)."},
         {"a style alone, then more", "MB_OK xyz",
          "Quillora ne sait pas lire « xyz » après le style (ligne 1, colonne 7)."},
+        {"bytes that are not UTF-8, named as U+FFFD", "MB_OK \xED\xA0\x80",
+         "Quillora ne sait pas lire « \xEF\xBF\xBD » après le style (ligne 1, colonne 7)."},
         {"brackets too deep",
          "MessageBox(Handle, " + std::string(150, '(') + "'a'" + std::string(150, ')') + ", 'b', 0)",
          "Quillora ne lit pas plus de 100 parenthèses l'une dans l'autre (ligne 1, colonne 121)."},
