@@ -57,25 +57,23 @@ private:
             const SourceCursor::Nesting nesting(cursor_);
             text();
             if (!cursor_.take(")")) cursor_.failExpecting("« ) »");
-        } else if (!literals(false)) {
+        } else if (!literals()) {
             refuse();
         }
     }
 
-    // Adjacent literals, some maybe in a macro; whether there was one. A
-    // macro's are wide, as in the Unicode builds that MessageBox is
-    // MessageBoxW in.
-    bool literals(bool inMacro) {
+    // Adjacent literals, some maybe in a macro; whether there was one.
+    bool literals() {
         bool any = false;
         for (;; any = true) {
             cursor_.skipSpace();
             if (cursor_.peek() == '"' || (cursor_.peek() == 'L' && cursor_.peek(1) == '"')) {
-                literal(inMacro);
+                literal();
             } else if (atMacro()) {
                 cursor_.readName();
                 cursor_.take("(");
                 const SourceCursor::Nesting nesting(cursor_);
-                if (!literals(true)) cursor_.failExpecting("une chaîne entre guillemets");
+                if (!literals()) cursor_.failExpecting("une chaîne entre guillemets");
                 if (!cursor_.take(")")) cursor_.failExpecting("« ) »");
             } else {
                 return any;
@@ -108,11 +106,10 @@ private:
                                         " » : Quillora ne reprend qu'un texte écrit dans l'appel");
     }
 
-    void literal(bool inMacro) {
+    void literal() {
         const std::size_t start = cursor_.offset();
-        const bool prefixed = cursor_.peek() == 'L';
-        const bool wide = prefixed || inMacro;
-        cursor_.advance(prefixed ? 2 : 1);
+        const bool wide = cursor_.peek() == 'L';
+        cursor_.advance(wide ? 2 : 1);
         const std::string_view text = cursor_.text();
         for (;;) {
             const std::size_t from = cursor_.offset();

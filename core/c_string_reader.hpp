@@ -2,10 +2,10 @@
 // (c_string.hpp) writes, and what people write: one or more adjacent
 // literals, "…" or L"…", each maybe inside TEXT(…), _T(…), _TEXT(…) or
 // __TEXT(…), with every C escape, maybe in parentheses. Characters typed in a literal stand for
-// themselves. An escape's value is a UTF-16 unit in a wide literal (L"…",
-// and in a macro, which is L"…" in the Unicode builds where MessageBox is
-// MessageBoxW); in a narrow one it is a byte, read in Windows-1252, the code
-// page of French Windows. \u and \U give their character in both.
+// themselves. An escape's value is a UTF-16 unit in a wide literal, L"…";
+// in a narrow one, without L (in a macro too, as an ANSI build reads it), it
+// is a byte, read in Windows-1252, the code page of French Windows. \u and
+// \U give their character in both.
 #pragma once
 
 #include <array>

@@ -129,8 +129,9 @@ TEST(CallReader, ReadsCCallsWrittenByHand) {
          design(None, Ok, First, noOptions, "x",
                 "\xC2\x80\xC3\xA9\xE2\x82\xAC\xC3\xA9"
                 "1\xF0\x9F\x98\x80")},
-        {"a macro's literals are wide", "MessageBox(hWnd, TEXT(\"\\x80\\x20AC\") \"\\x80\", _T(\"\\x9F\"), 0)",
-         design(None, Ok, First, noOptions, "\xC2\x9F", "\xC2\x80\xE2\x82\xAC\xE2\x82\xAC")},
+        {"literals without L are narrow, in a macro too",
+         "MessageBox(hWnd, TEXT(\"\\x80\") L\"\\x80\" \"\\x80\", _T(\"\\x9F\"), 0)",
+         design(None, Ok, First, noOptions, "\xC5\xB8", "\xE2\x82\xAC\xC2\x80\xE2\x82\xAC")},
         {"universal character names", "MessageBox(hWnd, \"\\u00E9\\U0001F600\", L\"\\u20AC\", 0)",
          design(None, Ok, First, noOptions, "\xE2\x82\xAC", "\xC3\xA9\xF0\x9F\x98\x80")},
         {"typed characters stand for themselves",
