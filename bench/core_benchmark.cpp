@@ -1,9 +1,10 @@
 // Building the snippet and its clipboard text (buildSnippet + joinLines) for
 // messages from 100 bytes to 10 MB, in every code form, beside a plain copy of
-// the same message: the floor. After the usual table it prints, per size, the
-// classic snippet's time per byte and its ratio to the floor, then each form's
-// time per byte and its ratio to the classic form, from the medians when run
-// with repetitions.
+// the same message: the floor; and reading that text back into the design
+// (readMessageBoxCall) for each call. After the usual table it prints, per
+// size, the classic snippet's time per byte and its ratio to the floor, then
+// each form's time per byte and its ratio to the classic form, from the
+// medians when run with repetitions.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "call_reader.hpp"
 #include "french_text.hpp"
 #include "snippet.hpp"
 
@@ -65,6 +67,10 @@ std::string snippetName(const CodeForm& form, const MessageSize& size) {
 
 std::string copyName(const MessageSize& size) { return "copy/" + std::string(size.label); }
 
+std::string readName(quillora::CallForm call, const MessageSize& size) {
+    return "read/" + std::string(info(call).storedWord) + "/" + size.label;
+}
+
 void snippetAndText(benchmark::State& state, const DesignerChoices& choices, const CodeForm& form) {
     for (auto _ : state) {
         const std::string text = quillora::joinLines(quillora::buildSnippet(choices, form));
@@ -72,6 +78,15 @@ void snippetAndText(benchmark::State& state, const DesignerChoices& choices, con
         benchmark::ClobberMemory();
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * choices.message.size()));
+}
+
+void readBack(benchmark::State& state, const std::string& text, std::size_t messageBytes) {
+    for (auto _ : state) {
+        const quillora::CallReading reading = quillora::readMessageBoxCall(text);
+        if (!std::holds_alternative<quillora::ReadDesign>(reading)) state.SkipWithError("the snippet is refused");
+        benchmark::DoNotOptimize(&reading);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * messageBytes));
 }
 
 void plainCopy(benchmark::State& state, const DesignerChoices& choices) {
@@ -215,6 +230,13 @@ int main(int argc, char** argv) {
         }
         benchmark::RegisterBenchmark(copyName(workload.size).c_str(),
                                      [&](benchmark::State& state) { plainCopy(state, workload.choices); });
+        for (const auto& call : quillora::callForms) {
+            std::string text = quillora::joinLines(quillora::buildSnippet(workload.choices, {call.value}));
+            benchmark::RegisterBenchmark(readName(call.value, workload.size).c_str(),
+                                         [&workload, text = std::move(text)](benchmark::State& state) {
+                                             readBack(state, text, workload.choices.message.size());
+                                         });
+        }
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
