@@ -1,11 +1,12 @@
 // Reads a C / C++ string back into its text: what the writer beside it
 // (c_string.hpp) writes, and what people write: one or more adjacent
 // literals, "…" or L"…", each maybe inside TEXT(…), _T(…), _TEXT(…) or
-// __TEXT(…), with every C escape, maybe in parentheses. Characters typed in a literal stand for
-// themselves. An escape's value is a UTF-16 unit in a wide literal, L"…";
-// in a narrow one, without L (in a macro too, as an ANSI build reads it), it
-// is a byte, read in Windows-1252, the code page of French Windows. \u and
-// \U give their character in both.
+// __TEXT(…), with every C escape, the whole maybe in parentheses.
+// Characters typed in a literal stand for themselves. An escape's value is a
+// UTF-16 unit in a wide literal, L"…"; in a narrow one, without L (in a
+// macro too, as an ANSI build reads it), it is a byte, read in
+// Windows-1252, the code page of French Windows. \u and \U give their
+// character in both.
 #pragma once
 
 #include <array>
