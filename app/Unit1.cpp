@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Unit2.hpp"
+#include "call_reader.hpp"
 #include "clipboard.hpp"
 #include "menu_commands.hpp"
 #include "settings.hpp"
@@ -130,12 +131,18 @@ const auto boxItems = withSeparators(
     }(),
     radioItems(modalities, commands::firstModality, nullptr));
 
+const ui::MenuItemLayout editItems[] = {
+    {"&Lire un appel depuis le Presse-papiers", commands::readCall, ui::MenuCheck::None, false,
+     Form::Handler(&TPrincipal::Lireunappel1Click)},
+};
+
 const ui::MenuItemLayout helpItems[] = {
     {"À &propos de Quillora…", commands::about, ui::MenuCheck::None, false, Form::Handler(&TPrincipal::Apropos1Click)},
 };
 
 const ui::MenuLayout menu[] = {
     {"&Fichier", fileItems},
+    {"É&dition", editItems},
     {"&Code", codeItems},
     {"&Boîte", boxItems},
     {"&?", helpItems},
@@ -285,6 +292,31 @@ void TPrincipal::Code1Click(int) {
     settings.Write(callFormSetting, info(form.call).storedWord);
     settings.Write(valueFormSetting, info(form.values).storedWord);
     settings.Write(answerFormSetting, info(form.answers).storedWord);
+}
+
+void TPrincipal::Lireunappel1Click(int) {
+    const std::optional<std::wstring> text = ui::Clipboard::text(Handle());
+    const CallReading reading = text ? readMessageBoxCall(ui::narrow(*text))
+                                     : CallReading(ReadRefusal{"Le Presse-papiers ne contient pas de texte."});
+    if (const auto* refusal = std::get_if<ReadRefusal>(&reading)) {
+        MessageBoxW(Handle(), ui::widen(refusal->message).c_str(), ui::widen(ui::application.Title()).c_str(),
+                    MB_OK | MB_ICONWARNING);
+        return;
+    }
+    const ReadDesign& read = std::get<ReadDesign>(reading);
+    // As a person would: the set first, whose rule resets the default button,
+    // then the default button, the icon, the options; the texts last.
+    ClickRadio(FindControl<ui::RadioButton>(info(read.choices.buttons).radioName));
+    ClickRadio(FindControl<ui::RadioButton>(info(read.choices.defaultButton).radioName));
+    ClickRadio(FindControl<ui::RadioButton>(info(read.choices.icon).radioName));
+    for (std::size_t i = 0; i < boxFlags.size(); ++i) {
+        Menu().SetChecked(commands::firstBoxFlag + static_cast<int>(i), read.choices.options.flags[i]);
+    }
+    Menu().SetChecked(commands::firstModality + static_cast<int>(read.choices.options.modality));
+    if (read.texts) {
+        Mstitre.SetText(read.texts->title);
+        MMessage.SetText(read.texts->message);
+    }
 }
 
 void TPrincipal::Apropos1Click(int) {

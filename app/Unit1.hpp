@@ -88,6 +88,9 @@ public:
     void Quitter1Click(int commandId);
     // Any "Code" item: the choices are remembered for the next runs.
     void Code1Click(int commandId);
+    // Takes the first MessageBox call of the clipboard's text into the design,
+    // or says in a warning box why it cannot.
+    void Lireunappel1Click(int commandId);
     void Apropos1Click(int commandId);
 
 protected:

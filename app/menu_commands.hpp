@@ -13,5 +13,6 @@ inline constexpr int firstAnswerForm = 1030;
 inline constexpr int firstBoxFlag = 1040;
 inline constexpr int firstModality = 1050;
 inline constexpr int about = 1060;
+inline constexpr int readCall = 1070;
 
 }  // namespace quillora::commands

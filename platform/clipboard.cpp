@@ -46,4 +46,15 @@ void Clipboard::setText(HWND owner, std::wstring_view text) {
     memory.release();  // the clipboard owns it now
 }
 
+std::optional<std::wstring> Clipboard::text(HWND owner) {
+    OpenedClipboard clipboard(owner);
+    const HANDLE data = GetClipboardData(CF_UNICODETEXT);
+    if (!data) return std::nullopt;
+    GlobalLock<const wchar_t> locked(data);
+    if (!locked.get()) return std::nullopt;
+    // Bounded by the memory's size: another program may have left no null.
+    const std::wstring_view held(locked.get(), GlobalSize(data) / sizeof(wchar_t));
+    return std::wstring(held.substr(0, held.find(L'\0')));
+}
+
 }  // namespace quillora::ui

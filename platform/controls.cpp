@@ -21,6 +21,8 @@ std::wstring Control::WideText() const {
 
 std::string Control::Text() const { return narrow(WideText()); }
 
+void Control::SetWideText(const std::wstring& text) { SetWindowTextW(handle_, text.c_str()); }
+
 void Control::SetEnabled(bool enabled) { EnableWindow(handle_, enabled ? TRUE : FALSE); }
 
 namespace {
@@ -122,6 +124,12 @@ void Memo::AddLine(std::string_view utf8) {
     std::wstring& text = Pending();
     if (!text.empty()) text += L"\r\n";
     text += widen(utf8);
+    if (IsWindowVisible(Handle())) Flush();
+}
+
+void Memo::SetWideText(const std::wstring& text) {
+    pending_ = text;
+    hasPending_ = true;
     if (IsWindowVisible(Handle())) Flush();
 }
 

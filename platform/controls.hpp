@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "text.hpp"
+
 namespace quillora::ui {
 
 class Form;
@@ -25,6 +27,8 @@ public:
 
     std::string Text() const;  // UTF-8
     virtual std::wstring WideText() const;
+    void SetText(std::string_view utf8) { SetWideText(widen(utf8)); }
+    virtual void SetWideText(const std::wstring& text);
 
     void SetEnabled(bool enabled);
 
@@ -82,6 +86,7 @@ public:
     // The first line set into an empty memo, or a new last line.
     void AddLine(std::string_view utf8);
     std::wstring WideText() const override;
+    void SetWideText(const std::wstring& text) override;
     // Puts the lines kept aside into the control.
     void Flush();
 

@@ -327,6 +327,12 @@ void Form::RestoreFocus() {
     if (savedFocus_) ::SetFocus(savedFocus_);
 }
 
+void Form::ClickRadio(RadioButton& radio) {
+    if (radio.Checked()) return;
+    radio.Check();
+    if (const ClickHandler onClick = layoutOf(radio).onClick) (this->*onClick)(radio);
+}
+
 Control& Form::find(std::string_view name) const {
     for (Control* control : controls_) {
         if (control->Name() == name) return *control;

@@ -92,6 +92,10 @@ public:
     // Shows the form over its owner, which takes no input until it closes.
     void ShowModal();
 
+    // Selects a radio button as a click on it does: its click handler runs
+    // only if it was not the selected one.
+    void ClickRadio(RadioButton& radio);
+
     MenuBar& Menu() { return menuBar_; }
     const MenuBar& Menu() const { return menuBar_; }
 
