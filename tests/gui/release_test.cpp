@@ -170,6 +170,27 @@ TEST_F(ShippedProgram, TheCodeMenuGivesEveryCodeForm) {
     for (int first : {commands::firstCallForm, commands::firstValueForm, commands::firstAnswerForm}) program_->chooseMenuItem(first);
 }
 
+TEST_F(ShippedProgram, LireUnAppelTakesACallIntoTheDesignerOrSaysWhyNot) {
+    putOnClipboard(L"if MessageBoxW(hWnd, L\"Fichier introuvable.\\r\\nR\\u00e9essayer ?\" L\" \\U0001F600\", "
+                   L"L\"Erreur\", MB_RETRYCANCEL | MB_ICONERROR | MB_DEFBUTTON2) == IDRETRY)");
+    program_->chooseMenuItemLater(commands::readCall);
+    ASSERT_TRUE(waitFor([&] { return program_->text(program_->edit(1)) == L"Fichier introuvable.\r\nR\u00e9essayer ? \U0001F600"; }));
+    EXPECT_EQ(program_->text(program_->edit(0)), L"Erreur");
+    ASSERT_TRUE(copyCode(*program_));
+    EXPECT_EQ(clipboardUnicodeText(), snippetOf({"", IconKind::Error, ButtonSet::RetryCancel, DefaultButton::Second, L"Erreur",
+                                                 L"Fichier introuvable.\r\nR\u00e9essayer ? \U0001F600"}));
+
+    putOnClipboard(L"MessageBox(0, 'a', 'b', MB_OK or MB_FOO)");
+    program_->chooseMenuItemLater(commands::readCall);
+    const HWND box = program_->waitForMessageBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(windowText(box), L"Quillora v1.0");
+    EXPECT_NE(messageBoxText(box).find(L"MB_FOO"), std::wstring::npos);
+    EXPECT_EQ(messageBoxIcon(box), BoxIcon::Warning);
+    ASSERT_TRUE(closeBox(*program_, box));
+    EXPECT_EQ(program_->text(program_->edit(0)), L"Erreur") << "nothing changed";
+}
+
 TEST_F(ShippedProgram, AperçuDeLaBoiteShowsTheBoxOfEverySet) {
     for (const ButtonSetInfo& set : buttonSets) {
         SCOPED_TRACE(std::string(set.caption));
