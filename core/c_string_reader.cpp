@@ -166,7 +166,8 @@ private:
             const int digits = c == 'u' ? 4 : 8;
             for (int read = 0; read < digits; ++read, cursor_.advance()) {
                 if (hexValue(cursor_.peek()) < 0) {
-                    refuseEscape(start, "n'a pas ses " + std::to_string(digits) + " chiffres hexadécimaux");
+                    refuseEscape(start, c == 'u' ? "n'a pas ses 4 chiffres hexadécimaux"
+                                                 : "n'a pas ses 8 chiffres hexadécimaux");
                 }
                 value = value * 16 + static_cast<std::uint32_t>(hexValue(cursor_.peek()));
             }
