@@ -107,8 +107,12 @@ constexpr auto radioItems(const Table& table, int firstId, ui::MenuHandler onCli
 template <std::size_t... Sizes>
 constexpr auto withSeparators(const std::array<ui::MenuItemLayout, Sizes>&... groups) {
     std::array<ui::MenuItemLayout, (Sizes + ...) + sizeof...(Sizes) - 1> items{};
-    std::size_t next = 0;
-    ((next = next == 0 ? 0 : next + 1, std::copy(groups.begin(), groups.end(), items.begin() + next), next += groups.size()), ...);
+    auto next = items.begin();
+    const auto append = [&](const auto& group) {
+        if (next != items.begin()) ++next;  // a separator: an item with no caption
+        next = std::copy(group.begin(), group.end(), next);
+    };
+    (append(groups), ...);
     return items;
 }
 
@@ -117,8 +121,8 @@ const ui::MenuItemLayout fileItems[] = {
 };
 
 const auto codeItems = withSeparators(radioItems(callForms, commands::firstCallForm, Form::Handler(&TPrincipal::Code1Click)),
-                                          radioItems(valueForms, commands::firstValueForm, Form::Handler(&TPrincipal::Code1Click)),
-                                          radioItems(answerForms, commands::firstAnswerForm, Form::Handler(&TPrincipal::Code1Click)));
+                                      radioItems(valueForms, commands::firstValueForm, Form::Handler(&TPrincipal::Code1Click)),
+                                      radioItems(answerForms, commands::firstAnswerForm, Form::Handler(&TPrincipal::Code1Click)));
 
 // The box's options are read from their items when the box or its code is made.
 const auto boxItems = withSeparators(
