@@ -33,7 +33,7 @@ with_wine32() {
 
 # Creates the prefix $WINEPREFIX with the loader $WINELOADER, unless it is
 # ready; stops with Wine's messages when that fails.
-prepare_wine_prefix() {
+ensure_wine_prefix() {
     [[ -f $WINEPREFIX/.quillora-ready ]] && return 0
     echo "==> Preparing the Wine prefix $WINEPREFIX with $WINELOADER (once)"
     # A prefix left half made by an earlier attempt is brought up to date.
@@ -56,5 +56,4 @@ prepare_wine_prefix() {
     touch "$WINEPREFIX/.quillora-ready"
 }
 
-ensure_wine_prefix() { prepare_wine_prefix; }
-ensure_wine32_prefix() { with_wine32 prepare_wine_prefix; }
+ensure_wine32_prefix() { with_wine32 ensure_wine_prefix; }

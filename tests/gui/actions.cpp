@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "french_text.hpp"
+#include "menu_commands.hpp"
 #include "message_box.hpp"
 #include "snippet.hpp"
 
@@ -43,9 +44,34 @@ bool copyCode(const Program& program, std::chrono::milliseconds timeout) {
     return waitFor([&] { return GetClipboardSequenceNumber() != before; }, timeout) && answers(program.designer(), timeout);
 }
 
+bool useMenuByKeyboard(const Program& program, WORD mnemonic, std::initializer_list<WORD> keys) {
+    program.pressKeys({VK_MENU, mnemonic});
+    if (!waitFor([&] { return program.openMenu() != nullptr; })) return false;
+    for (WORD key : keys) program.pressKey(key);
+    return true;
+}
+
+void chooseCodeForm(const Program& program, const CodeForm& form) {
+    program.chooseMenuItem(commands::firstCallForm + static_cast<int>(form.call));
+    program.chooseMenuItem(commands::firstValueForm + static_cast<int>(form.values));
+    program.chooseMenuItem(commands::firstAnswerForm + static_cast<int>(form.answers));
+}
+
+std::wstring snippetText(const DesignerChoices& design, const CodeForm& form) {
+    return widen(joinLines(buildSnippet(design, form)));
+}
+
 std::wstring snippetText(const std::wstring& title, const std::wstring& message, IconKind icon, ButtonSet buttons,
                          DefaultButton defaultButton) {
-    return widen(joinLines(buildSnippet({icon, buttons, defaultButton, narrow(title), narrow(message), {}})));
+    return snippetText({icon, buttons, defaultButton, narrow(title), narrow(message), {}});
+}
+
+std::vector<ControlState> designerState(const Program& program) {
+    std::vector<ControlState> state;
+    for (HWND child = GetWindow(program.designer(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        state.emplace_back(className(child), windowText(child), isChecked(child), isEnabled(child), IsWindowVisible(child) != FALSE);
+    }
+    return state;
 }
 
 void expectDesignerAtStart(const Program& program) {

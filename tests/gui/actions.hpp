@@ -6,10 +6,13 @@
 #include <windows.h>
 
 #include <chrono>
+#include <initializer_list>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "choices.hpp"
+#include "code_form.hpp"
 #include "driver.hpp"
 
 namespace quillora::gui {
@@ -40,10 +43,25 @@ bool closeCodeWindow(const Program& program, std::chrono::milliseconds timeout =
 // the wait does not hold the clipboard open against the program.
 bool copyCode(const Program& program, std::chrono::milliseconds timeout = defaultTimeout);
 
-// The clipboard text the program must give for these choices and texts: the
+// Opens a menu of the designer by Alt and its underlined letter, as a person
+// does, then presses `keys` in it; false if no menu opened.
+bool useMenuByKeyboard(const Program& program, WORD mnemonic, std::initializer_list<WORD> keys);
+
+// Chooses a code form in the designer's "Code" menu, as clicks on its items do.
+void chooseCodeForm(const Program& program, const CodeForm& form);
+
+// The clipboard text the program must give for a design in a code form: the
 // core's snippet.
+std::wstring snippetText(const DesignerChoices& design, const CodeForm& form = {});
+
+// The same in the classic form, for these choices and texts.
 std::wstring snippetText(const std::wstring& title, const std::wstring& message, IconKind icon = IconKind::None,
                          ButtonSet buttons = ButtonSet::Ok, DefaultButton defaultButton = DefaultButton::First);
+
+// Everything a person sees of each of the designer's controls: class,
+// text, checked, enabled, visible.
+using ControlState = std::tuple<std::wstring, std::wstring, bool, bool, bool>;
+std::vector<ControlState> designerState(const Program& program);
 
 // Checks the designer as it first appears: its caption and client area, only
 // it shown, the starting choices, empty texts and the focus on "Aucun".

@@ -19,17 +19,6 @@ std::string ansi(const std::wstring& text) {
     return result;
 }
 
-using ControlState = std::tuple<std::wstring, std::wstring, bool, bool, bool>;
-
-// Everything a person sees of the designer's controls.
-std::vector<ControlState> designerState(const Program& program) {
-    std::vector<ControlState> state;
-    for (HWND child = GetWindow(program.designer(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        state.emplace_back(className(child), windowText(child), isChecked(child), isEnabled(child), IsWindowVisible(child) != FALSE);
-    }
-    return state;
-}
-
 bool clipboardHolds(const std::wstring& text) { return clipboardUnicodeText() == text; }
 
 TEST(CopyCode, PutsTheSnippetOnTheClipboardAsUnicodeAndAnsiAndChangesNothingElse) {

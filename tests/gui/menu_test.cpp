@@ -16,16 +16,6 @@
 namespace quillora::gui {
 namespace {
 
-void chooseCodeForm(const Program& program, const CodeForm& form) {
-    program.chooseMenuItem(commands::firstCallForm + static_cast<int>(form.call));
-    program.chooseMenuItem(commands::firstValueForm + static_cast<int>(form.values));
-    program.chooseMenuItem(commands::firstAnswerForm + static_cast<int>(form.answers));
-}
-
-std::wstring snippetOf(const DesignerChoices& choices, const CodeForm& form) {
-    return widen(joinLines(buildSnippet(choices, form)));
-}
-
 TEST(Menu, EachCodeFormIsWhatCopierLeCodeAndAperçuDuCodeGive) {
     Program program;
     design(program, {L"Question", L"Oui - Non - Annuler", L"Deuxi\u00e8me bouton"}, L"L'appli \u00e9t\u00e9",
@@ -40,46 +30,39 @@ TEST(Menu, EachCodeFormIsWhatCopierLeCodeAndAperçuDuCodeGive) {
                              std::string(answers.storedWord));
                 chooseCodeForm(program, form);
                 ASSERT_TRUE(copyCode(program));
-                EXPECT_EQ(clipboardUnicodeText(), snippetOf(choices, form));
+                EXPECT_EQ(clipboardUnicodeText(), snippetText(choices, form));
                 ASSERT_TRUE(openCodeWindow(program));
-                EXPECT_EQ(program.text(program.codeText()), snippetOf(choices, form));
+                EXPECT_EQ(program.text(program.codeText()), snippetText(choices, form));
                 ASSERT_TRUE(closeCodeWindow(program));
             }
         }
     }
 }
 
-// Presses Alt with a menu's mnemonic, then keys in that menu.
-void useMenu(const Program& program, WORD mnemonic, std::initializer_list<WORD> keys) {
-    program.pressKeys({VK_MENU, mnemonic});
-    ASSERT_TRUE(waitFor([&] { return program.openMenu() != nullptr; })) << "the menu opened";
-    for (WORD key : keys) program.pressKey(key);
-}
-
 TEST(Menu, TheKeyboardOpensChoosesAndLeavesIt) {
     Program program;
     // Alt+C, then down to "Constantes nommées", the fifth line (a separator between).
-    useMenu(program, 'C', {VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN});
+    ASSERT_TRUE(useMenuByKeyboard(program, 'C', {VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN}));
     ASSERT_TRUE(waitFor([&] { return program.openMenu() == nullptr; }));
     ASSERT_TRUE(copyCode(program));
-    EXPECT_EQ(clipboardUnicodeText(), snippetOf({}, {CallForm::WindowsMessageBox, ValueForm::Constants, AnswerForm::If}));
+    EXPECT_EQ(clipboardUnicodeText(), snippetText({}, {CallForm::WindowsMessageBox, ValueForm::Constants, AnswerForm::If}));
 
     // Escape leaves a menu without choosing anything, and the program runs on.
-    useMenu(program, 'B', {VK_ESCAPE, VK_ESCAPE});
+    ASSERT_TRUE(useMenuByKeyboard(program, 'B', {VK_ESCAPE, VK_ESCAPE}));
     ASSERT_TRUE(waitFor([&] { return program.openMenu() == nullptr; }));
     program.pressKey(VK_TAB);
     ASSERT_TRUE(copyCode(program));
-    EXPECT_EQ(clipboardUnicodeText(), snippetOf({}, {CallForm::WindowsMessageBox, ValueForm::Constants, AnswerForm::If}))
+    EXPECT_EQ(clipboardUnicodeText(), snippetText({}, {CallForm::WindowsMessageBox, ValueForm::Constants, AnswerForm::If}))
         << "no box option was checked";
 
     // Alt+B, Enter checks the first box option; Alt+F, Enter quits.
-    useMenu(program, 'B', {VK_RETURN});
+    ASSERT_TRUE(useMenuByKeyboard(program, 'B', {VK_RETURN}));
     ASSERT_TRUE(waitFor([&] { return program.openMenu() == nullptr; }));
     ASSERT_TRUE(copyCode(program));
     DesignerChoices topMost;
     topMost.options.flags[static_cast<std::size_t>(BoxFlag::TopMost)] = true;
-    EXPECT_EQ(clipboardUnicodeText(), snippetOf(topMost, {CallForm::WindowsMessageBox, ValueForm::Constants, AnswerForm::If}));
-    useMenu(program, 'F', {VK_RETURN});
+    EXPECT_EQ(clipboardUnicodeText(), snippetText(topMost, {CallForm::WindowsMessageBox, ValueForm::Constants, AnswerForm::If}));
+    ASSERT_TRUE(useMenuByKeyboard(program, 'F', {VK_RETURN}));
     EXPECT_EQ(program.waitForExit(), 0u);
 }
 
@@ -131,7 +114,7 @@ TEST(BoxOptions, TheRealBoxShowsThemAndTheCodeHoldsThem) {
             const CodeForm form{CallForm::WindowsMessageBox, values, AnswerForm::If};
             chooseCodeForm(program, form);
             ASSERT_TRUE(copyCode(program));
-            EXPECT_EQ(clipboardUnicodeText(), snippetOf(choices, form));
+            EXPECT_EQ(clipboardUnicodeText(), snippetText(choices, form));
         }
         if (c.flag) {
             const std::wstring named = clipboardUnicodeText().value_or(L"");
@@ -154,7 +137,7 @@ TEST(Preferences, TheCodeChoicesSurviveARestartAndNothingElseDoes) {
     Program program(Settings::Kept);
     expectDesignerAtStart(program);
     ASSERT_TRUE(copyCode(program));
-    EXPECT_EQ(clipboardUnicodeText(), snippetOf({}, chosen)) << "the starting design in the remembered form";
+    EXPECT_EQ(clipboardUnicodeText(), snippetText({}, chosen)) << "the starting design in the remembered form";
 
     HKEY key = nullptr;
     ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, settingsKey, 0, KEY_READ, &key), ERROR_SUCCESS);
@@ -211,7 +194,7 @@ TEST(Preferences, AMissingDamagedOrForeignValueMeansTheDefaultForItsChoice) {
 
         Program program(Settings::Kept);
         ASSERT_TRUE(copyCode(program));
-        EXPECT_EQ(clipboardUnicodeText(), snippetOf({}, {CallForm::WindowsMessageBox, ValueForm::Constants, AnswerForm::Case}));
+        EXPECT_EQ(clipboardUnicodeText(), snippetText({}, {CallForm::WindowsMessageBox, ValueForm::Constants, AnswerForm::Case}));
     }
 }
 

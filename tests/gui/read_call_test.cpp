@@ -24,9 +24,7 @@ template <typename Done>
         program.chooseMenuItemLater(commands::readCall);
     } else {
         // Alt+D opens "Édition" on its first item, "Lire un appel…".
-        program.pressKeys({VK_MENU, 'D'});
-        if (!waitFor([&] { return program.openMenu() != nullptr; })) return ::testing::AssertionFailure() << "no menu opened";
-        program.pressKey(VK_RETURN);
+        if (!useMenuByKeyboard(program, 'D', {VK_RETURN})) return ::testing::AssertionFailure() << "no menu opened";
     }
     if (waitFor(done)) return ::testing::AssertionSuccess();
     const HWND box = program.messageBox();
@@ -41,20 +39,12 @@ bool shows(const Program& program, const DesignerChoices& design) {
            isChecked(program.button(widen(std::string(info(design.defaultButton).caption))));
 }
 
-void chooseCodeForm(const Program& program, const CodeForm& form) {
-    program.chooseMenuItem(commands::firstCallForm + static_cast<int>(form.call));
-    program.chooseMenuItem(commands::firstValueForm + static_cast<int>(form.values));
-    program.chooseMenuItem(commands::firstAnswerForm + static_cast<int>(form.answers));
-}
-
 // What "Copier le code" gives in `form`: it shows every choice, every box
 // option and both texts of the design.
 std::wstring copiedCode(const Program& program) {
     if (!copyCode(program)) return L"<no copy>";
     return clipboardUnicodeText().value_or(L"<no text>");
 }
-
-std::wstring codeOf(const DesignerChoices& design, const CodeForm& form) { return widen(joinLines(buildSnippet(design, form))); }
 
 TEST(ReadCall, EveryCodeFormOfTheProgramComesBackWhole) {
     BoxOptions options;
@@ -76,7 +66,7 @@ TEST(ReadCall, EveryCodeFormOfTheProgramComesBackWhole) {
                 for (std::size_t d = 0; d < std::size(designs); ++d) {
                     SCOPED_TRACE(std::string(call.storedWord) + " " + std::string(values.storedWord) + " " +
                                  std::string(answers.storedWord) + ", design " + std::to_string(d));
-                    const std::wstring snippet = codeOf(designs[d], form);
+                    const std::wstring snippet = snippetText(designs[d], form);
                     putOnClipboard(snippet);
                     ASSERT_TRUE(readCall(program, d % 2 == 0 ? Path::Click : Path::Keyboard,
                                          [&] { return shows(program, designs[d]); }));
@@ -90,9 +80,9 @@ TEST(ReadCall, EveryCodeFormOfTheProgramComesBackWhole) {
 TEST(ReadCall, ASnippetOfAnotherFormLeavesTheCodeChoicesAsTheyAre) {
     Program program;
     const DesignerChoices design{IconKind::Error, ButtonSet::RetryCancel, DefaultButton::Second, "Disque", "Lecture\r\nimpossible", {}};
-    putOnClipboard(codeOf(design, {CallForm::MessageBoxW, ValueForm::Constants, AnswerForm::Case}));
+    putOnClipboard(snippetText(design, {CallForm::MessageBoxW, ValueForm::Constants, AnswerForm::Case}));
     ASSERT_TRUE(readCall(program, Path::Click, [&] { return shows(program, design); }));
-    EXPECT_EQ(copiedCode(program), codeOf(design, {})) << "the design read, in the classic form still chosen";
+    EXPECT_EQ(copiedCode(program), snippetText(design, {})) << "the design read, in the classic form still chosen";
 }
 
 struct HandWritten {
@@ -156,24 +146,13 @@ TEST(ReadCall, CallsWrittenByHandComeIntoTheDesigner) {
         putOnClipboard(c.text);
         ASSERT_TRUE(readCall(program, i % 2 == 0 ? Path::Click : Path::Keyboard, [&] { return shows(program, c.expected); }));
         EXPECT_EQ(program.messageBox(), nullptr);
-        EXPECT_EQ(copiedCode(program), codeOf(c.expected, {})) << "every choice, option and text";
+        EXPECT_EQ(copiedCode(program), snippetText(c.expected, {})) << "every choice, option and text";
         // The options go unchecked again for the next row.
         for (std::size_t flag = 0; flag < boxFlags.size(); ++flag) {
             if (c.expected.options.flags[flag]) program.chooseMenuItem(commands::firstBoxFlag + static_cast<int>(flag));
         }
         program.chooseMenuItem(commands::firstModality);
     }
-}
-
-using ControlState = std::tuple<std::wstring, std::wstring, bool, bool>;
-
-// Everything a person sees of the designer's controls.
-std::vector<ControlState> designerState(const Program& program) {
-    std::vector<ControlState> state;
-    for (HWND child = GetWindow(program.designer(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        state.emplace_back(className(child), windowText(child), isChecked(child), isEnabled(child));
-    }
-    return state;
 }
 
 struct Refused {

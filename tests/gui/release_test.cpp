@@ -158,16 +158,19 @@ TEST_F(ShippedProgram, TheCodeMenuGivesEveryCodeForm) {
             for (const auto& answers : answerForms) {
                 const CodeForm form{call.value, values.value, answers.value};
                 SCOPED_TRACE(std::string(call.storedWord) + " " + std::string(values.storedWord) + " " + std::string(answers.storedWord));
-                program_->chooseMenuItem(commands::firstCallForm + static_cast<int>(form.call));
-                program_->chooseMenuItem(commands::firstValueForm + static_cast<int>(form.values));
-                program_->chooseMenuItem(commands::firstAnswerForm + static_cast<int>(form.answers));
+                chooseCodeForm(*program_, form);
                 ASSERT_TRUE(copyCode(*program_));
-                EXPECT_EQ(clipboardUnicodeText(), widen(joinLines(buildSnippet(choices, form))));
+                EXPECT_EQ(clipboardUnicodeText(), snippetText(choices, form));
             }
         }
     }
-    // Back to the classic form, which the tests after this one expect.
-    for (int first : {commands::firstCallForm, commands::firstValueForm, commands::firstAnswerForm}) program_->chooseMenuItem(first);
+    // The keyboard too: Alt+C, then the arrows down to "Constantes nommées".
+    chooseCodeForm(*program_, {});
+    ASSERT_TRUE(useMenuByKeyboard(*program_, 'C', {VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN}));
+    ASSERT_TRUE(waitFor([&] { return program_->openMenu() == nullptr; }));
+    ASSERT_TRUE(copyCode(*program_));
+    EXPECT_EQ(clipboardUnicodeText(), snippetText(choices, {CallForm::WindowsMessageBox, ValueForm::Constants, AnswerForm::If}));
+    chooseCodeForm(*program_, {});  // the classic form, which the tests after this one expect
 }
 
 TEST_F(ShippedProgram, LireUnAppelTakesACallIntoTheDesignerOrSaysWhyNot) {
@@ -180,8 +183,9 @@ TEST_F(ShippedProgram, LireUnAppelTakesACallIntoTheDesignerOrSaysWhyNot) {
     EXPECT_EQ(clipboardUnicodeText(), snippetOf({"", IconKind::Error, ButtonSet::RetryCancel, DefaultButton::Second, L"Erreur",
                                                  L"Fichier introuvable.\r\nR\u00e9essayer ? \U0001F600"}));
 
+    // This time by the keyboard: Alt+D opens "Édition" on "Lire un appel…".
     putOnClipboard(L"MessageBox(0, 'a', 'b', MB_OK or MB_FOO)");
-    program_->chooseMenuItemLater(commands::readCall);
+    ASSERT_TRUE(useMenuByKeyboard(*program_, 'D', {VK_RETURN}));
     const HWND box = program_->waitForMessageBox();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(windowText(box), L"Quillora v1.0");
