@@ -2,14 +2,14 @@
 # Renders Quillora's pictures from the SVG drawings in this folder, checks them,
 # and writes them to resources/:
 #
-#   quillora.ico        program icon: 16, 24, 32, 48, 128 px, each in 24 and 32 bits
+#   quillora.ico        program icon: 16, 24, 32, 48, 128 px, each in 32 and 24 bits
 #   message_icons.bmp   the four message icons beside the icon radio buttons
 #   logo.gif            the Quillora / Varnholt logo of the About box
 #
 # Usage: resources/art/render.sh [--preview DIR]
 #   --preview DIR   also write enlarged PNG previews there (never into the repository)
 #
-# Needs Debian's librsvg2-bin, imagemagick-6.q16, g++ and file; installs the
+# Needs Debian's librsvg2-bin, imagemagick-6.q16, icoutils and file; installs the
 # missing ones with apt-get. ImageMagick is called by its versioned names
 # (convert-im6.q16, identify-im6.q16): a plain `convert` may be another program.
 set -euo pipefail
@@ -34,41 +34,56 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 convert=convert-im6.q16
 identify=identify-im6.q16
-
-echo "==> Building the packer"
-g++ -std=c++17 -O2 -Wall -Wextra -o "$work/pack_images" "$art_dir/pack_images.cpp"
-pack="$work/pack_images"
-
-# svg_to_rgba SVG WIDTH HEIGHT NAME: renders SVG at WIDTH x HEIGHT to NAME.png and
-# the raw straight-alpha RGBA bytes pack_images reads to NAME.rgba.
-svg_to_rgba() {
-    rsvg-convert -w "$2" -h "$3" -o "$work/$4.png" "$1"
-    "$convert" "$work/$4.png" -depth 8 "rgba:$work/$4.rgba"
-}
+# The dialog face colour: the program draws it as transparent in the message
+# icon strip, and the 24-bit icons blend their soft edges against it.
+face='#f0f0f0'
 
 fail() {
     echo "render.sh: $*" >&2
     exit 1
 }
 
+# Colours are rounded to 8 bits only when written, and only as PNG32, PPM or
+# BMP3 files: ImageMagick 6.9.11's -depth 8 and PNG24 cut the low bits instead,
+# which would darken some blended pixels by one step.
+
 # --- program icon -----------------------------------------------------------
 echo "==> quillora.ico"
 icon_sizes=(16 24 32 48 128)
-icon_inputs=()
+# Every mask bit comes from an alpha of 0: the 24-bit pictures below carry
+# their own 0-or-255 alpha.
+icon_entries=(-t 0)
 for size in "${icon_sizes[@]}"; do
     # Small sizes have their own drawings on the pixel grid; the rest scale the large one.
     svg="$art_dir/quillora-$size.svg"
     [[ -f $svg ]] || svg="$art_dir/quillora.svg"
-    svg_to_rgba "$svg" "$size" "$size" "icon-$size"
-    # The 24-bit entry's 1-bit mask cannot show a soft shadow: draw it without.
+    rsvg-convert -w "$size" -h "$size" -o "$work/icon-$size.png" "$svg"
+    # 32-bit entry, straight alpha, black under clear pixels (icotool blackens
+    # them in the DIBs itself). From 48 px on it is stored as PNG, which Windows
+    # reads from Vista on and which takes a tenth of a DIB's room; zlib level 9
+    # with adaptive row filters (-quality 95), and no chunk beyond the image
+    # data, so no date makes two runs differ.
+    if ((size >= 48)); then
+        "$convert" "$work/icon-$size.png" -background black -alpha background \
+            -define png:exclude-chunks=all -quality 95 "PNG32:$work/icon-$size-entry.png"
+        icon_entries+=(--raw="$work/icon-$size-entry.png")
+    else
+        icon_entries+=(-b 32 "$work/icon-$size.png")
+    fi
+    # 24-bit entry: its 1-bit mask cannot show a soft shadow, so it is drawn
+    # without; it keeps the pixels at least 96/255 opaque (threshold 37.5%, between
+    # 95 and 96), blended against the face grey so edges show no dark fringe there.
     sed -e 's/ filter="url(#soft-shadow)"//' -e '/class="shadow"/d' "$svg" >"$work/flat-$size.svg"
-    svg_to_rgba "$work/flat-$size.svg" "$size" "$size" "flat-$size"
-    icon_inputs+=("$size=$work/icon-$size.rgba,$work/flat-$size.rgba")
+    rsvg-convert -w "$size" -h "$size" -o "$work/flat-$size.png" "$work/flat-$size.svg"
+    "$convert" "$work/flat-$size.png" -background "$face" -alpha remove \
+        \( "$work/flat-$size.png" -alpha extract -threshold 37.5% \) -alpha off \
+        -compose CopyOpacity -composite "PNG32:$work/flat-$size-entry.png"
+    icon_entries+=(-b 24 "$work/flat-$size-entry.png")
 done
-"$pack" ico "$work/quillora.ico" "${icon_inputs[@]}"
+icotool -c -o "$work/quillora.ico" "${icon_entries[@]}"
 
-"$pack" inspect-ico "$work/quillora.ico" | sed "s|$work/||" | tee "$work/inspect-ico.txt"
-entries=$(awk '$1 ~ /^#/ { printf "%s %s ", $2, $3 }' "$work/inspect-ico.txt")
+icotool -l "$work/quillora.ico" | tee "$work/icon-list.txt"
+entries=$(sed -E 's/.*--width=([0-9]+) --height=([0-9]+) --bit-depth=([0-9]+) .*/\1x\2 \3/' "$work/icon-list.txt" | tr '\n' ' ')
 expected_entries=""
 for size in "${icon_sizes[@]}"; do expected_entries+="${size}x$size 32 ${size}x$size 24 "; done
 [[ $entries == "$expected_entries" ]] || fail "the icon holds: $entries"
@@ -81,22 +96,34 @@ echo "ImageMagick reads 10 frames: $frames"
 
 # --- message icon strip -----------------------------------------------------
 echo "==> message_icons.bmp"
-svg_to_rgba "$art_dir/message_icons.svg" 43 150 message-icons
-"$pack" bmp "$work/message_icons.bmp" 43 150 "$work/message-icons.rgba"
-"$pack" inspect-bmp "$work/message_icons.bmp" 43 150 | sed "s|$work/||"
-file "$work/message_icons.bmp" | sed "s|$work/||"
+rsvg-convert -w 43 -h 150 -o "$work/message-icons.png" "$art_dir/message_icons.svg"
+# Pixels under 8/255 alpha are background (threshold 3%: 7/255 is 2.7%, 8/255
+# 3.1%): keeping them would only leave a speck. The others are blended over the
+# face grey and rounded first, so that a drawn pixel which comes out as the
+# exact face grey can be told apart and made 239: the program treats that grey
+# as a hole. 28.35 px/cm is the 72 dpi (2835 px/m) most tools write.
+"$convert" "$work/message-icons.png" -background "$face" -alpha remove "PPM:$work/message-icons-blended.ppm"
+"$convert" "$work/message-icons-blended.ppm" -fill '#efefef' -opaque "$face" \
+    \( "$work/message-icons.png" -alpha extract -threshold 3% \) -alpha off \
+    -compose CopyOpacity -composite -background "$face" -alpha remove \
+    -type TrueColor -units PixelsPerCentimeter -density 28.35 "BMP3:$work/message_icons.bmp"
+# The program reads it as 24-bit, uncompressed (file names no compression) and
+# bottom-up (a top-down one would show a negative height).
+bmp_facts=$(file -b "$work/message_icons.bmp")
+echo "message_icons.bmp: $bmp_facts"
+[[ $bmp_facts == "PC bitmap, Windows 3.x format, 43 x 150 x 24,"* && $bmp_facts != *compression* ]] ||
+    fail "message_icons.bmp is not a 43 x 150, 24-bit, uncompressed, bottom-up BMP"
 
 # Outside the four 32 x 32 icon boxes everything must be the face grey...
-outside=$("$convert" "$work/message_icons.bmp" -fill '#f0f0f0' \
+outside=$("$convert" "$work/message_icons.bmp" -fill "$face" \
     -draw 'rectangle 4,1 35,32' -draw 'rectangle 4,37 35,68' \
     -draw 'rectangle 4,73 35,104' -draw 'rectangle 4,113 35,144' \
     -format '%[fx:int(minima*255+0.5)] %[fx:int(maxima*255+0.5)]' info:)
 [[ $outside == "240 240" ]] || fail "message_icons.bmp: background outside the icons is not all RGB(240,240,240)"
-# ...and the face grey may appear only where the drawing left the canvas empty
-# (alpha under 8/255, pack_images' kBmpMinAlpha: 3% of 255 falls between 7 and 8).
+# ...and the face grey may appear only where the drawing left the canvas empty.
 empty_pixels=$("$convert" "$work/message-icons.png" -alpha extract -threshold 3% -negate \
     -format '%[fx:int(mean*w*h+0.5)]' info:)
-grey_pixels=$("$convert" "$work/message_icons.bmp" -fill black +opaque '#f0f0f0' -fill white -opaque '#f0f0f0' \
+grey_pixels=$("$convert" "$work/message_icons.bmp" -fill black +opaque "$face" -fill white -opaque "$face" \
     -format '%[fx:int(mean*w*h+0.5)]' info:)
 [[ $empty_pixels == "$grey_pixels" ]] ||
     fail "message_icons.bmp: $grey_pixels face-grey pixels, but the drawing leaves $empty_pixels empty"
@@ -112,7 +139,7 @@ logo_facts=$("$identify" -format '%wx%h %k' "$work/logo.gif")
 read -r logo_size logo_colours <<<"$logo_facts"
 [[ $logo_size == 157x157 ]] || fail "logo.gif is $logo_size"
 ((logo_colours <= 256)) || fail "logo.gif has $logo_colours colours"
-count_grey() { "$convert" "$1" -alpha off -fill black +opaque '#f0f0f0' -format '%[fx:int(mean*w*h+0.5)]' info:; }
+count_grey() { "$convert" "$1" -alpha off -fill black +opaque "$face" -format '%[fx:int(mean*w*h+0.5)]' info:; }
 [[ $(count_grey "$work/logo.png") == "$(count_grey "$work/logo.gif")" ]] ||
     fail "logo.gif: the background grey moved in the palette"
 echo "logo.gif: $logo_size, $logo_colours colours, background RGB(240,240,240) kept, $(stat -c %s "$work/logo.gif") bytes"
