@@ -10,7 +10,7 @@ declare -A QUILLORA_NEEDS=(
     [fuzz]="clang++:clang /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a:libclang-rt-dev"
     [package]="zip:zip unzip:unzip sha256sum:coreutils"
     [emulation]="/usr/bin/qemu-i386-static:qemu-user-static"
-    [art]="rsvg-convert:librsvg2-bin convert-im6.q16:imagemagick-6.q16 identify-im6.q16:imagemagick-6.q16 icotool:icoutils file:file"
+    [art]="rsvg-convert:librsvg2-bin convert-im6.q16:imagemagick-6.q16 identify-im6.q16:imagemagick-6.q16 compare-im6.q16:imagemagick-6.q16 icotool:icoutils file:file"
 )
 
 as_root() {

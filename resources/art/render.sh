@@ -4,14 +4,15 @@
 #
 #   quillora.ico        program icon: 16, 24, 32, 48, 128 px, each in 32 and 24 bits
 #   message_icons.bmp   the four message icons beside the icon radio buttons
-#   logo.gif            the Quillora / Varnholt logo of the About box
+#   logo.bmp            the Quillora / Varnholt logo of the About box
 #
 # Usage: resources/art/render.sh [--preview DIR]
 #   --preview DIR   also write enlarged PNG previews there (never into the repository)
 #
 # Needs Debian's librsvg2-bin, imagemagick-6.q16, icoutils and file; installs the
 # missing ones with apt-get. ImageMagick is called by its versioned names
-# (convert-im6.q16, identify-im6.q16): a plain `convert` may be another program.
+# (convert-im6.q16, identify-im6.q16, compare-im6.q16): a plain `convert` may
+# be another program.
 set -euo pipefail
 
 art_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -34,6 +35,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 convert=convert-im6.q16
 identify=identify-im6.q16
+compare=compare-im6.q16
 # The dialog face colour: the program draws it as transparent in the message
 # icon strip, and the 24-bit icons blend their soft edges against it.
 face='#f0f0f0'
@@ -50,6 +52,7 @@ fail() {
 # --- program icon -----------------------------------------------------------
 echo "==> quillora.ico"
 icon_sizes=(16 24 32 48 128)
+# icotool writes the entries in the order given, each at the -b before it.
 # Every mask bit comes from an alpha of 0: the 24-bit pictures below carry
 # their own 0-or-255 alpha.
 icon_entries=(-t 0)
@@ -130,19 +133,27 @@ grey_pixels=$("$convert" "$work/message_icons.bmp" -fill black +opaque "$face" -
 echo "background RGB(240,240,240) on exactly the $grey_pixels empty pixels; none inside an icon"
 
 # --- logo -------------------------------------------------------------------
-echo "==> logo.gif"
+echo "==> logo.bmp"
 rsvg-convert -w 157 -h 157 -o "$work/logo.png" "$art_dir/logo.svg"
-# Without dithering the flat areas stay flat and the file stays small.
+# Without dithering the flat areas stay flat and the file stays small. The
+# quantised GIF's palette and pixels go unchanged into an 8-bit BMP, which
+# ImageMagick compresses as RLE8.
 "$convert" "$work/logo.png" -alpha off +dither -colors 256 -strip "$work/logo.gif"
-file "$work/logo.gif" | sed "s|$work/||"
-logo_facts=$("$identify" -format '%wx%h %k' "$work/logo.gif")
-read -r logo_size logo_colours <<<"$logo_facts"
-[[ $logo_size == 157x157 ]] || fail "logo.gif is $logo_size"
-((logo_colours <= 256)) || fail "logo.gif has $logo_colours colours"
+"$convert" "$work/logo.gif" "BMP3:$work/logo.bmp"
+bmp_facts=$(file -b "$work/logo.bmp")
+echo "logo.bmp: $bmp_facts"
+[[ $bmp_facts == "PC bitmap, Windows 3.x format, 157 x 157 x 8,"* ]] || fail "logo.bmp is not a 157 x 157, 8-bit BMP"
+logo_facts=$("$identify" -format '%wx%h %k %C' "$work/logo.bmp")
+read -r logo_size logo_colours logo_compression <<<"$logo_facts"
+[[ $logo_size == 157x157 ]] || fail "logo.bmp is $logo_size"
+((logo_colours <= 256)) || fail "logo.bmp has $logo_colours colours"
+[[ $logo_compression == RLE ]] || fail "logo.bmp is compressed as $logo_compression, not RLE8"
 count_grey() { "$convert" "$1" -alpha off -fill black +opaque "$face" -format '%[fx:int(mean*w*h+0.5)]' info:; }
-[[ $(count_grey "$work/logo.png") == "$(count_grey "$work/logo.gif")" ]] ||
-    fail "logo.gif: the background grey moved in the palette"
-echo "logo.gif: $logo_size, $logo_colours colours, background RGB(240,240,240) kept, $(stat -c %s "$work/logo.gif") bytes"
+[[ $(count_grey "$work/logo.png") == "$(count_grey "$work/logo.bmp")" ]] ||
+    fail "logo.bmp: the background grey moved in the palette"
+logo_changed=$("$compare" -metric AE "$work/logo.gif" "$work/logo.bmp" null: 2>&1) || true
+[[ $logo_changed == 0 ]] || fail "logo.bmp differs from the quantised GIF in $logo_changed pixels"
+echo "logo.bmp: $logo_size, $logo_colours colours, RLE8, background RGB(240,240,240) kept, the GIF's pixels, $(stat -c %s "$work/logo.bmp") bytes"
 
 # --- previews ---------------------------------------------------------------
 if [[ -n $preview_dir ]]; then
@@ -160,10 +171,10 @@ if [[ -n $preview_dir ]]; then
             "$preview_dir/icon-frames-on-$name-4x.png"
     done
     "$convert" "$work/message_icons.bmp" -filter point -resize 400% "$preview_dir/message_icons-4x.png"
-    "$convert" "$work/logo.gif" "$preview_dir/logo.png"
-    "$convert" "$work/logo.gif" -filter point -resize 300% "$preview_dir/logo-3x.png"
+    "$convert" "$work/logo.bmp" "$preview_dir/logo.png"
+    "$convert" "$work/logo.bmp" -filter point -resize 300% "$preview_dir/logo-3x.png"
 fi
 
 # --- done: replace the committed pictures -----------------------------------
-cp "$work/quillora.ico" "$work/message_icons.bmp" "$work/logo.gif" "$resources_dir/"
-echo "==> Wrote quillora.ico, message_icons.bmp and logo.gif to $resources_dir"
+cp "$work/quillora.ico" "$work/message_icons.bmp" "$work/logo.bmp" "$resources_dir/"
+echo "==> Wrote quillora.ico, message_icons.bmp and logo.bmp to $resources_dir"
