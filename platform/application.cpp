@@ -1,7 +1,5 @@
 #include "application.hpp"
 
-#include <objbase.h>
-
 #include <new>
 
 #include "error.hpp"
@@ -23,13 +21,9 @@ Application::~Application() {
     for (auto form = forms_.rbegin(); form != forms_.rend(); ++form) (*form)->Destroy();
     forms_.clear();
     if (window_) DestroyWindow(window_);
-    if (comInitialized_) CoUninitialize();
 }
 
 void Application::Initialize() {
-    // The pictures are decoded by the system's imaging component, a COM service.
-    // Uninitialised at the end only if this call did initialise it.
-    comInitialized_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE));
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;

@@ -61,7 +61,6 @@ private:
 
     std::string title_;
     HWND window_ = nullptr;
-    bool comInitialized_ = false;
     Form* mainForm_ = nullptr;
     std::vector<std::unique_ptr<Form>> forms_;
 };

@@ -1,10 +1,7 @@
 #include "picture.hpp"
 
-#include <wincodec.h>
-#include <wrl/client.h>
-
+#include <algorithm>
 #include <cstring>
-#include <vector>
 
 #include "dpi.hpp"
 #include "error.hpp"
@@ -13,100 +10,135 @@ namespace quillora::ui {
 
 namespace {
 
-using Microsoft::WRL::ComPtr;
+using Pixel = std::uint32_t;
 
-void check(HRESULT result) {
-    if (FAILED(result)) throw PlatformError("Image illisible dans les ressources du programme");
+[[noreturn]] void unreadable() { throw PlatformError("Image illisible dans les ressources du programme"); }
+
+// A 32-bit top-down DIB section, as AlphaBlend takes it, and where its pixels are.
+GdiObject<HBITMAP> createSection(SIZE size, Pixel*& pixels) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = size.cx;
+    info.bmiHeader.biHeight = -size.cy;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    GdiObject<HBITMAP> section(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!section) throw PlatformError("Mémoire insuffisante pour afficher une image");
+    pixels = static_cast<Pixel*>(bits);
+    return section;
 }
 
-ComPtr<IWICImagingFactory> imagingFactory() {
-    ComPtr<IWICImagingFactory> factory;
-    check(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&factory)));
-    return factory;
-}
+// The pixels of a BITMAP resource, opaque, converted by GDI from whatever
+// depth and compression the resource has.
+std::vector<Pixel> decodeBitmapResource(const wchar_t* name, SIZE& size) {
+    const HMODULE module = GetModuleHandleW(nullptr);
+    const HRSRC resource = FindResourceW(module, name, MAKEINTRESOURCEW(2) /* RT_BITMAP */);
+    const HGLOBAL loaded = resource ? LoadResource(module, resource) : nullptr;
+    const auto* info = loaded ? static_cast<const BITMAPINFO*>(LockResource(loaded)) : nullptr;
+    const DWORD resourceSize = resource ? SizeofResource(module, resource) : 0;
+    if (!info || resourceSize < sizeof(BITMAPINFOHEADER)) unreadable();
 
-// Decodes an RCDATA resource into premultiplied 32-bit BGRA pixels.
-ComPtr<IWICBitmapSource> decodeResource(IWICImagingFactory& factory, const wchar_t* name) {
-    HMODULE module = GetModuleHandleW(nullptr);
-    HRSRC resource = FindResourceW(module, name, MAKEINTRESOURCEW(10) /* RT_RCDATA */);
-    HGLOBAL loaded = resource ? LoadResource(module, resource) : nullptr;
-    void* data = loaded ? LockResource(loaded) : nullptr;
-    if (!data) check(E_FAIL);
+    const BITMAPINFOHEADER& header = info->bmiHeader;
+    const DWORD paletteEntries =
+        header.biClrUsed != 0 ? header.biClrUsed : (header.biBitCount <= 8 ? 1u << header.biBitCount : 0);
+    const DWORD colourMasks = header.biSize == sizeof(BITMAPINFOHEADER) && header.biCompression == BI_BITFIELDS ? 3 : 0;
+    const DWORD bitsOffset = header.biSize + (paletteEntries + colourMasks) * sizeof(RGBQUAD);
+    if (header.biWidth <= 0 || header.biHeight == 0 || bitsOffset >= resourceSize) unreadable();
 
-    ComPtr<IWICStream> stream;
-    check(factory.CreateStream(&stream));
-    check(stream->InitializeFromMemory(static_cast<BYTE*>(data), SizeofResource(module, resource)));
-    ComPtr<IWICBitmapDecoder> decoder;
-    check(factory.CreateDecoderFromStream(stream.Get(), nullptr, WICDecodeMetadataCacheOnDemand, &decoder));
-    ComPtr<IWICBitmapFrameDecode> frame;
-    check(decoder->GetFrame(0, &frame));
-    ComPtr<IWICFormatConverter> converter;
-    check(factory.CreateFormatConverter(&converter));
-    check(converter->Initialize(frame.Get(), GUID_WICPixelFormat32bppPBGRA, WICBitmapDitherTypeNone, nullptr, 0.0,
-                                WICBitmapPaletteTypeCustom));
-    return converter;
-}
-
-std::vector<BYTE> copyPixels(IWICBitmapSource& source, UINT width, UINT height) {
-    std::vector<BYTE> pixels(static_cast<std::size_t>(width) * height * 4);
-    check(source.CopyPixels(nullptr, width * 4, static_cast<UINT>(pixels.size()), pixels.data()));
+    size = {header.biWidth, header.biHeight < 0 ? -header.biHeight : header.biHeight};
+    Pixel* bits = nullptr;
+    const GdiObject<HBITMAP> section = createSection(size, bits);
+    const MemoryDC dc(CreateCompatibleDC(nullptr));
+    if (SetDIBits(dc.get(), section.get(), 0, static_cast<UINT>(size.cy), reinterpret_cast<const BYTE*>(info) + bitsOffset,
+                  info, DIB_RGB_COLORS) == 0) {
+        unreadable();
+    }
+    GdiFlush();
+    std::vector<Pixel> pixels(bits, bits + static_cast<std::size_t>(size.cx) * size.cy);
+    for (Pixel& pixel : pixels) pixel |= 0xFF000000;  // GDI leaves the alpha byte empty
     return pixels;
 }
 
-// Makes every pixel of the bottom-left pixel's colour fully transparent.
-void clearCornerColour(std::vector<BYTE>& pixels, UINT width, UINT height) {
-    if (pixels.empty()) return;
-    BYTE key[4];
-    std::memcpy(key, &pixels[static_cast<std::size_t>(height - 1) * width * 4], 4);
-    for (std::size_t i = 0; i < pixels.size(); i += 4) {
-        if (std::memcmp(&pixels[i], key, 4) == 0) std::memset(&pixels[i], 0, 4);
+// The share of each source pixel in each target pixel when `source` pixels
+// are averaged down or spread out to `target` ones.
+struct Coverage {
+    int first = 0;
+    std::vector<float> weights;
+};
+
+std::vector<Coverage> coverages(int source, int target) {
+    std::vector<Coverage> result(static_cast<std::size_t>(target));
+    const double step = static_cast<double>(source) / target;
+    for (int t = 0; t < target; ++t) {
+        const double begin = t * step;
+        const double end = (t + 1) * step;
+        Coverage& coverage = result[static_cast<std::size_t>(t)];
+        coverage.first = static_cast<int>(begin);
+        for (int s = coverage.first; s < source && s < end; ++s) {
+            coverage.weights.push_back(static_cast<float>((std::min(end, s + 1.0) - std::max(begin, double(s))) / step));
+        }
+    }
+    return result;
+}
+
+// Resamples premultiplied pixels by area averaging, so that a picture keeps
+// its weight of colour at every scale; rows then columns.
+void resample(const std::vector<Pixel>& source, SIZE from, Pixel* target, SIZE to) {
+    const std::vector<Coverage> across = coverages(from.cx, to.cx);
+    const std::vector<Coverage> down = coverages(from.cy, to.cy);
+    std::vector<float> rows(static_cast<std::size_t>(to.cx) * from.cy * 4);
+    for (int y = 0; y < from.cy; ++y) {
+        for (int x = 0; x < to.cx; ++x) {
+            float* out = &rows[(static_cast<std::size_t>(y) * to.cx + x) * 4];
+            const Coverage& coverage = across[static_cast<std::size_t>(x)];
+            for (std::size_t i = 0; i < coverage.weights.size(); ++i) {
+                const Pixel pixel = source[static_cast<std::size_t>(y) * from.cx + coverage.first + i];
+                for (int channel = 0; channel < 4; ++channel) {
+                    out[channel] += coverage.weights[i] * static_cast<float>((pixel >> (8 * channel)) & 0xFF);
+                }
+            }
+        }
+    }
+    for (int y = 0; y < to.cy; ++y) {
+        const Coverage& coverage = down[static_cast<std::size_t>(y)];
+        for (int x = 0; x < to.cx; ++x) {
+            float sum[4] = {};
+            for (std::size_t i = 0; i < coverage.weights.size(); ++i) {
+                const float* in = &rows[((coverage.first + i) * to.cx + x) * 4];
+                for (int channel = 0; channel < 4; ++channel) sum[channel] += coverage.weights[i] * in[channel];
+            }
+            Pixel pixel = 0;
+            for (int channel = 0; channel < 4; ++channel) {
+                pixel |= static_cast<Pixel>(std::clamp(sum[channel] + 0.5f, 0.0f, 255.0f)) << (8 * channel);
+            }
+            target[static_cast<std::size_t>(y) * to.cx + x] = pixel;
+        }
     }
 }
 
 }  // namespace
 
 void Picture::Load(const wchar_t* resourceName, bool transparentCorner) {
-    resourceName_ = resourceName;
-    transparentCorner_ = transparentCorner;
+    pixels_ = decodeBitmapResource(resourceName, naturalSize_);
+    if (transparentCorner) {
+        const Pixel key = pixels_[static_cast<std::size_t>(naturalSize_.cy - 1) * naturalSize_.cx];
+        std::replace(pixels_.begin(), pixels_.end(), key, Pixel{0});
+    }
 }
 
 void Picture::ScaleTo(UINT dpi) {
-    const ComPtr<IWICImagingFactory> factory = imagingFactory();
-    const ComPtr<IWICBitmapSource> decoded = decodeResource(*factory.Get(), resourceName_);
-    UINT width = 0, height = 0;
-    check(decoded->GetSize(&width, &height));
-    std::vector<BYTE> pixels = copyPixels(*decoded.Get(), width, height);
-    if (transparentCorner_) clearCornerColour(pixels, width, height);
-
-    ComPtr<IWICBitmapSource> source;
-    {
-        ComPtr<IWICBitmap> bitmap;
-        check(factory->CreateBitmapFromMemory(width, height, GUID_WICPixelFormat32bppPBGRA, width * 4,
-                                              static_cast<UINT>(pixels.size()), pixels.data(), &bitmap));
-        source = bitmap;
+    const SIZE scaled{scale(naturalSize_.cx, dpi), scale(naturalSize_.cy, dpi)};
+    Pixel* bits = nullptr;
+    GdiObject<HBITMAP> section = createSection(scaled, bits);
+    if (scaled.cx == naturalSize_.cx && scaled.cy == naturalSize_.cy) {
+        std::memcpy(bits, pixels_.data(), pixels_.size() * sizeof(Pixel));
+    } else {
+        resample(pixels_, naturalSize_, bits, scaled);
     }
-    const UINT scaledWidth = static_cast<UINT>(scale(static_cast<int>(width), dpi));
-    const UINT scaledHeight = static_cast<UINT>(scale(static_cast<int>(height), dpi));
-    if (scaledWidth != width || scaledHeight != height) {
-        ComPtr<IWICBitmapScaler> scaler;
-        check(factory->CreateBitmapScaler(&scaler));
-        check(scaler->Initialize(source.Get(), scaledWidth, scaledHeight, WICBitmapInterpolationModeFant));
-        source = scaler;
-    }
-
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = static_cast<LONG>(scaledWidth);
-    info.bmiHeader.biHeight = -static_cast<LONG>(scaledHeight);  // top-down, as WIC delivers
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    GdiObject<HBITMAP> section(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-    if (!section) check(E_OUTOFMEMORY);
-    check(source->CopyPixels(nullptr, scaledWidth * 4, scaledWidth * scaledHeight * 4, static_cast<BYTE*>(bits)));
     bitmap_ = std::move(section);
-    size_ = {static_cast<LONG>(scaledWidth), static_cast<LONG>(scaledHeight)};
+    size_ = scaled;
     InvalidateRect(Handle(), nullptr, TRUE);
 }
 

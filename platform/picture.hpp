@@ -1,10 +1,13 @@
-// A picture control: an image from the program's resources (any format the
-// system's Windows Imaging Component decodes: BMP, GIF, PNG), drawn from the
-// control's top-left corner at its natural size at 96 DPI and scaled with
-// the layout at other DPI settings. The control clips what does not fit.
+// A picture control: a bitmap from the program's resources (palette-based,
+// run-length encoded or 24-bit, as GDI reads them), drawn from the control's
+// top-left corner at its natural size at 96 DPI and scaled with the layout at
+// other DPI settings. The control clips what does not fit.
 #pragma once
 
 #include <windows.h>
+
+#include <cstdint>
+#include <vector>
 
 #include "controls.hpp"
 #include "handles.hpp"
@@ -23,9 +26,10 @@ private:
     void ScaleTo(UINT dpi);
     void Paint(const DRAWITEMSTRUCT& item) const;
 
-    const wchar_t* resourceName_ = nullptr;
-    bool transparentCorner_ = false;
-    GdiObject<HBITMAP> bitmap_;  // premultiplied 32-bit, at the current DPI
+    // Decoded once, at 96 DPI: premultiplied BGRA, top row first.
+    std::vector<std::uint32_t> pixels_;
+    SIZE naturalSize_{};
+    GdiObject<HBITMAP> bitmap_;  // the pixels at the current DPI
     SIZE size_{};
 };
 

@@ -2,9 +2,14 @@
 // window moves to a monitor of another DPI.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+
 #include "driver.hpp"
+#include "pictures.hpp"
 #include "placement.hpp"
 #include "remote.hpp"
+#include "screen.hpp"
 
 namespace quillora::gui {
 namespace {
@@ -34,6 +39,43 @@ private:
     bool hadValue_ = false;
 };
 
+// The mean of each colour channel, 0 to 255.
+std::array<double, 3> meanColour(const std::vector<Colour>& pixels) {
+    std::array<double, 3> sums{};
+    for (const Colour pixel : pixels) {
+        for (int channel = 0; channel < 3; ++channel) sums[channel] += (pixel >> (8 * channel)) & 0xFF;
+    }
+    for (double& sum : sums) sum /= static_cast<double>(pixels.size());
+    return sums;
+}
+
+// The logo fills its control, 157 pixels scaled to 236, and averaging keeps
+// its weight of colour: its mean is that of the 96 DPI pixels.
+void expectLogoScaledBy150Percent(const Program& program) {
+    UINT width = 0;
+    const std::vector<Colour> natural = resourcePixels(L"LOGO", width);
+    ASSERT_EQ(width, 157u);
+    const std::vector<HWND> pictures = pictureControls(program);
+    ASSERT_EQ(pictures.size(), 2u);
+    RECT rect{};
+    GetWindowRect(pictures[1], &rect);
+    ASSERT_EQ(rect.right - rect.left, 236);
+    ASSERT_EQ(rect.bottom - rect.top, 236);
+    Pixels shown(236, 236);
+    const std::array<double, 3> expected = meanColour(natural);
+    std::array<double, 3> mean{};
+    const bool same = waitFor([&] {
+        shown.takeFromScreen({rect.left, rect.top});
+        mean = meanColour(shown.values());
+        for (int channel = 0; channel < 3; ++channel) {
+            if (std::abs(mean[channel] - expected[channel]) > 1.0) return false;
+        }
+        return true;
+    }, 5s);
+    EXPECT_TRUE(same) << "mean colour shown " << mean[2] << ", " << mean[1] << ", " << mean[0] << " instead of "
+                      << expected[2] << ", " << expected[1] << ", " << expected[0];
+}
+
 // Positions at 96 DPI, scaled to 144 DPI by the layout: half a pixel rounds up.
 void expectScaledBy150Percent(const Program& program) {
     const SIZE client = clientSize(program.designer());
@@ -48,6 +90,7 @@ void expectScaledBy150Percent(const Program& program) {
     for (const auto& [caption, expected] : controls) {
         EXPECT_TRUE(standsAt(program.button(caption), expected)) << narrow(caption);
     }
+    expectLogoScaledBy150Percent(program);
 }
 
 TEST(Dpi, AtAnotherSettingTheWholeLayoutScales) {
