@@ -62,10 +62,10 @@ for size in "${icon_sizes[@]}"; do
     [[ -f $svg ]] || svg="$art_dir/quillora.svg"
     rsvg-convert -w "$size" -h "$size" -o "$work/icon-$size.png" "$svg"
     # 32-bit entry, straight alpha, black under clear pixels (icotool blackens
-    # them in the DIBs itself). From 48 px on it is stored as PNG, which Windows
-    # reads from Vista on and which takes a tenth of a DIB's room; zlib level 9
-    # with adaptive row filters (-quality 95), and no chunk beyond the image
-    # data, so no date makes two runs differ.
+    # them in the DIBs itself). From 48 px on every entry is stored as PNG,
+    # which Windows reads from Vista on and which takes a tenth of a DIB's room;
+    # zlib level 9 with adaptive row filters (-quality 95), and no chunk beyond
+    # the image data, so no date makes two runs differ.
     if ((size >= 48)); then
         "$convert" "$work/icon-$size.png" -background black -alpha background \
             -define png:exclude-chunks=all -quality 95 "PNG32:$work/icon-$size-entry.png"
@@ -81,7 +81,20 @@ for size in "${icon_sizes[@]}"; do
     "$convert" "$work/flat-$size.png" -background "$face" -alpha remove \
         \( "$work/flat-$size.png" -alpha extract -threshold 37.5% \) -alpha off \
         -compose CopyOpacity -composite "PNG32:$work/flat-$size-entry.png"
-    icon_entries+=(-b 24 "$work/flat-$size-entry.png")
+    if ((size >= 48)); then
+        # As PNG: 24-bit colour whose transparent colour (tRNS) stands for the
+        # mask, so icotool lists it at 24 bits. The masked pixels take a
+        # colour the drawing never uses, magenta, or opaque pixels of their
+        # colour would vanish too. ImageMagick warns that the excluded chunks
+        # leave it to choose the colour type: it does, RGB.
+        "$convert" "$work/flat-$size-entry.png" -background magenta -alpha background \
+            -define png:exclude-chunks=all -quality 95 "PNG24:$work/flat-$size-png-entry.png" 2>/dev/null
+        same=$("$compare" -metric AE "$work/flat-$size-entry.png" "$work/flat-$size-png-entry.png" null: 2>&1 || true)
+        [[ $same == 0 ]] || fail "the 24-bit ${size} px PNG entry differs from its picture in $same pixels"
+        icon_entries+=(--raw="$work/flat-$size-png-entry.png")
+    else
+        icon_entries+=(-b 24 "$work/flat-$size-entry.png")
+    fi
 done
 icotool -c -o "$work/quillora.ico" "${icon_entries[@]}"
 
