@@ -25,4 +25,11 @@ endfunction()
 if(MINGW)
     string(APPEND CMAKE_CXX_FLAGS_MINSIZEREL " -ffunction-sections -fdata-sections")
     string(APPEND CMAKE_EXE_LINKER_FLAGS_MINSIZEREL " -Wl,--gc-sections -s")
+    # Link-time optimisation across the whole program: about 14 KB less. GCC 12
+    # stops with an internal error on this code for Windows targets when it
+    # splits the program into partitions; in one partition it does not.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        string(APPEND CMAKE_CXX_FLAGS_MINSIZEREL " -flto=auto -flto-partition=one")
+        string(APPEND CMAKE_EXE_LINKER_FLAGS_MINSIZEREL " -flto=auto -flto-partition=one")
+    endif()
 endif()
