@@ -58,8 +58,4 @@ DefaultButtonState defaultButtonRule(int buttonCount) {
     return {DefaultButton::First, {true, buttonCount >= 2, buttonCount >= 3}};
 }
 
-DefaultButtonState applyDefaultButtonRule(const DefaultButtonState& current, ButtonSet previous, ButtonSet selected) {
-    return selected == previous ? current : defaultButtonRule(defaultButtonsEnabled(selected));
-}
-
 }  // namespace quillora

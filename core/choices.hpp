@@ -163,9 +163,4 @@ struct DefaultButtonState {
 // chosen one: First selected, one choice available per button.
 DefaultButtonState defaultButtonRule(int buttonCount);
 
-// The default-button state after `selected` becomes the chosen set, coming
-// from `previous`. Re-selecting the current set keeps `current` untouched;
-// any real change resets the default to First.
-DefaultButtonState applyDefaultButtonRule(const DefaultButtonState& current, ButtonSet previous, ButtonSet selected);
-
 }  // namespace quillora

@@ -251,49 +251,13 @@ TEST(DecomposeStyle, TakesEachConstantAsPartOfItsOwnField) {
     }
 }
 
-struct RuleCase {
-    const char* name;
-    DefaultButtonState before;
-    ButtonSet previous;
-    ButtonSet selected;
-    DefaultButtonState after;
-};
-
-TEST(DefaultButtonRule, ResetsToFirstAndEnablesOnePerButton) {
-    using enum DefaultButton;
-    const RuleCase cases[] = {
-        {"three buttons, Third -> Ok", {Third, {true, true, true}}, ButtonSet::AbortRetryIgnore, ButtonSet::Ok,
-         {First, {true, false, false}}},
-        {"between two three-button sets", {Third, {true, true, true}}, ButtonSet::YesNoCancel,
-         ButtonSet::CancelTryContinue, {First, {true, true, true}}},
-        {"OkCancel Second -> YesNo", {Second, {true, true, false}}, ButtonSet::OkCancel, ButtonSet::YesNo,
-         {First, {true, true, false}}},
-        {"Ok -> RetryCancel", {}, ButtonSet::Ok, ButtonSet::RetryCancel, {First, {true, true, false}}},
-        {"Ok -> YesNoCancel", {}, ButtonSet::Ok, ButtonSet::YesNoCancel, {First, {true, true, true}}},
-        {"reselecting YesNo keeps Second", {Second, {true, true, false}}, ButtonSet::YesNo, ButtonSet::YesNo,
-         {Second, {true, true, false}}},
-        {"reselecting AbortRetryIgnore keeps Third", {Third, {true, true, true}}, ButtonSet::AbortRetryIgnore,
-         ButtonSet::AbortRetryIgnore, {Third, {true, true, true}}},
-    };
-    for (const RuleCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(applyDefaultButtonRule(c.before, c.previous, c.selected), c.after);
-    }
-}
-
-TEST(DefaultButtonRule, NeverLeavesTheSelectedDefaultUnavailable) {
-    for (const auto& from : buttonSets) {
-        for (const auto& to : buttonSets) {
-            for (const auto& def : defaultButtons) {
-                DefaultButtonState before = applyDefaultButtonRule({}, ButtonSet::Ok, from.value);
-                if (!before.available[static_cast<std::size_t>(def.value)]) continue;
-                before.selected = def.value;
-                const DefaultButtonState after = applyDefaultButtonRule(before, from.value, to.value);
-                EXPECT_TRUE(after.available[static_cast<std::size_t>(after.selected)]);
-                EXPECT_EQ(std::count(after.available.begin(), after.available.end(), true),
-                          defaultButtonsEnabled(to.value));
-            }
-        }
+TEST(DefaultButtonRule, ASetOffersOneDefaultPerButtonAndSelectsTheFirst) {
+    for (const auto& set : buttonSets) {
+        SCOPED_TRACE(std::string(set.radioName));
+        const DefaultButtonState state = defaultButtonRule(defaultButtonsEnabled(set.value));
+        EXPECT_EQ(state.selected, DefaultButton::First);
+        EXPECT_EQ(std::count(state.available.begin(), state.available.end(), true), defaultButtonsEnabled(set.value));
+        EXPECT_TRUE(std::is_sorted(state.available.rbegin(), state.available.rend()));  // the first ones
     }
 }
 
