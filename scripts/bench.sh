@@ -20,7 +20,7 @@ for preset in release-mingw32 release-mingw64 bench-windows; do
     cmake --build --preset "$preset"
 done
 
-echo "==> Windows: size of the release .exe files, all resources included (goal: at most 400 KiB each)"
+echo "==> Windows: size of the release .exe files, all resources included (goal: at most 400 KiB each, with the code forms, the menu and the reader)"
 floor=build/bench-windows/bin/quillora_bare_window.exe
 printf '  %-46s %8s %10s\n' "" bytes resources
 for program in build/release-mingw32/bin/Quillora.exe build/release-mingw64/bin/Quillora.exe "$floor"; do

@@ -20,6 +20,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -71,13 +72,31 @@ void printRuns(const char* label, const Runs& runs, const char* unit) {
                 runs.highest());
 }
 
+// A figure's upper bound: this release's, and the long-term one where it differs.
+struct Goal {
+    const char* name;
+    double most;
+};
+
+std::string verdicts(double figure, std::initializer_list<Goal> goals, const char* unitFormat) {
+    std::string text;
+    for (const Goal& goal : goals) {
+        char line[96];
+        char bound[32];
+        std::snprintf(bound, sizeof bound, unitFormat, goal.most);
+        std::snprintf(line, sizeof line, "; %s at most %s: %s", goal.name, bound, figure <= goal.most ? "met" : "MISSED");
+        text += line;
+    }
+    return text;
+}
+
 // The ratio of the medians, and the median of the ratios of runs measured side by side.
-void printRatio(const Runs& measured, const Runs& floor, double goal) {
+void printRatio(const Runs& measured, const Runs& floor, std::initializer_list<Goal> goals) {
     Runs pairedRatios;
     for (std::size_t run = 0; run < measured.size() && run < floor.size(); ++run) pairedRatios.add(measured[run] / floor[run]);
     const double ratio = pairedRatios.median();
-    std::printf("  ratio to the floor: %.2f (ratio of the medians %.2f); goal at most %.1f: %s\n", ratio,
-                measured.median() / floor.median(), goal, ratio <= goal ? "met" : "MISSED");
+    std::printf("  ratio to the floor: %.2f (ratio of the medians %.2f)%s\n", ratio, measured.median() / floor.median(),
+                verdicts(ratio, goals, "%.2f").c_str());
 }
 
 double peakWorkingSetMiB(HANDLE process) {
@@ -172,12 +191,13 @@ void benchmarkStartup(int runs) {
     std::printf("Start-up, from process creation to the window shown with the keyboard focus in it:\n");
     printRuns("Quillora.exe, designer window", quillora.milliseconds, "ms");
     printRuns("floor: bare program, one window", bare.milliseconds, "ms");
-    printRatio(quillora.milliseconds, bare.milliseconds, 1.3);
+    printRatio(quillora.milliseconds, bare.milliseconds, {{"release goal", 1.45}, {"long-term goal", 1.3}});
     std::printf("Peak working set once started and idle:\n");
     printRuns("Quillora.exe", quillora.peakMiB, "MiB");
     printRuns("floor: bare program, one window", bare.peakMiB, "MiB");
     const double extra = quillora.peakMiB.median() - bare.peakMiB.median();
-    std::printf("  above the floor: %+.1f MiB; goal at most +4 MiB: %s\n", extra, extra <= 4 ? "met" : "MISSED");
+    std::printf("  above the floor: %+.1f MiB%s\n", extra,
+                verdicts(extra, {{"release goal", 4.5}, {"long-term goal", 4}}, "+%.1f MiB").c_str());
 }
 
 using OwnedWindow = std::unique_ptr<std::remove_pointer_t<HWND>, decltype(&DestroyWindow)>;
@@ -252,7 +272,7 @@ void benchmarkCopy(int runs) {
                 choices.message.size(), snippet.size());
     printRuns("Quillora.exe", quillora, "ms");
     printRuns("floor: read the edit, set clipboard", floor, "ms");
-    printRatio(quillora, floor, 3);
+    printRatio(quillora, floor, {{"goal", 3}});
 
     waitUntilIdle(program.process());
     const double afterCopies = peakWorkingSetMiB(program.process());
