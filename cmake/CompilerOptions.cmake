@@ -22,9 +22,15 @@ endfunction()
 # the linker drops those nothing calls, and the symbols are stripped: the .exe
 # users get carries nothing they do not run. MSVC's release linking already
 # drops unreferenced code (/OPT:REF) and keeps symbols in a separate .pdb.
+#
+# The release form is reproducible too: the same sources and toolchain give the
+# same bytes wherever and whenever built (scripts/check-reproducible.sh). The
+# MinGW linker would stamp the link time into the PE header, and any __FILE__
+# (an assertion, a library header) would hold the folder of the sources.
 if(MINGW)
     string(APPEND CMAKE_CXX_FLAGS_MINSIZEREL " -ffunction-sections -fdata-sections")
-    string(APPEND CMAKE_EXE_LINKER_FLAGS_MINSIZEREL " -Wl,--gc-sections -s")
+    string(APPEND CMAKE_CXX_FLAGS_MINSIZEREL " -ffile-prefix-map=${PROJECT_SOURCE_DIR}=.")
+    string(APPEND CMAKE_EXE_LINKER_FLAGS_MINSIZEREL " -Wl,--gc-sections -s -Wl,--no-insert-timestamp")
     # Link-time optimisation across the whole program: about 14 KB less. GCC 12
     # stops with an internal error on this code for Windows targets when it
     # splits the program into partitions; in one partition it does not.

@@ -33,6 +33,8 @@ cmake --build --preset mingw32
 
 echo "==> The release zip, as users get it"
 scripts/package.sh
+# Packaged again elsewhere, under another time zone and umask: the same bytes.
+scripts/check-reproducible.sh "dist/Quillora-$(quillora_version).zip"
 shipped="build/shipped/Quillora-$(quillora_version)"
 rm -rf build/shipped
 unzip -q "dist/Quillora-$(quillora_version).zip" -d build/shipped
