@@ -5,6 +5,7 @@
 
 #include "application.hpp"
 #include "dpi.hpp"
+#include "error.hpp"
 #include "picture.hpp"
 #include "text.hpp"
 
@@ -47,12 +48,12 @@ void Form::Create(HWND owner) {
         windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
         windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
         windowClass.lpszClassName = layout_.className;
-        if (!RegisterClassExW(&windowClass)) throw std::runtime_error("cannot register a window class");
+        if (!RegisterClassExW(&windowClass)) throw PlatformError("Impossible d'enregistrer la classe de la fenêtre");
     }
     const std::wstring caption = widen(layout_.caption);
     CreateWindowExW(windowExStyle(layout_.border), layout_.className, caption.c_str(), windowStyle(layout_.border), CW_USEDEFAULT,
                     CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr, instance, this);
-    if (!handle_) throw std::runtime_error("cannot create a window");
+    if (!handle_) throw PlatformError("Impossible de créer la fenêtre");
     // Controls are created where they stand at this DPI, in their font: each
     // window operation costs, so none is done twice.
     if (!layout_.menu.empty()) {
@@ -139,14 +140,14 @@ Control& Form::find(std::string_view name) const {
     for (Control* control : controls_) {
         if (control->Name() == name) return *control;
     }
-    throw std::logic_error("a form's layout names a control it has no field for");
+    throw std::logic_error("La disposition de la fiche nomme un contrôle absent de la fiche");
 }
 
 const ControlLayout& Form::layoutOf(const Control& control) const {
     for (const Placed& placed : placed_) {
         if (placed.control == &control) return *placed.entry;
     }
-    throw std::logic_error("a control outside its form's layout");
+    throw std::logic_error("Contrôle absent de la disposition de sa fiche");
 }
 
 bool Form::NoteSelection(const RadioButton& radio) {

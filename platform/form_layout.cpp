@@ -38,7 +38,7 @@ KindTraits traitsOf(ControlKind kind) {
     case ControlKind::Picture: return {L"STATIC", SS_OWNERDRAW, 0, false};
     case ControlKind::StatusBar: return {STATUSCLASSNAMEW, CCS_NOPARENTALIGN | CCS_NORESIZE, 0, false};
     }
-    throw std::logic_error("unknown control kind");
+    throw std::logic_error("Type de contrôle inconnu");
 }
 
 std::vector<const ControlLayout*> childrenInTabOrder(std::span<const ControlLayout> controls, std::string_view parent) {
@@ -60,12 +60,12 @@ void Form::CreateControls(UINT dpi) {
         CreateControl(*entry, {0, 0, 0, 0}, dpi);
         for (const ControlLayout* child : childrenInTabOrder(layout_.controls, entry->name)) CreateControl(*child, entry->bounds, dpi);
     }
-    if (placed_.size() != controls_.size()) throw std::logic_error("a form's fields and its layout differ");
+    if (placed_.size() != controls_.size()) throw std::logic_error("Les contrôles de la fiche diffèrent de sa disposition");
 }
 
 void Form::CreateControl(const ControlLayout& entry, const Bounds& parentBounds, UINT dpi) {
     Control& control = find(entry.name);
-    if (control.Kind() != entry.kind) throw std::logic_error("a field's kind differs from its layout");
+    if (control.Kind() != entry.kind) throw std::logic_error("Le type d'un contrôle diffère de sa disposition");
     const KindTraits traits = traitsOf(entry.kind);
 
     // A radio button that follows another of the same parent continues its
@@ -96,7 +96,7 @@ void Form::CreateControl(const ControlLayout& entry, const Bounds& parentBounds,
     control.handle_ = CreateWindowExW(traits.exStyle, traits.windowClass, text.c_str(), style, rect.left, rect.top,
                                       rect.right - rect.left, rect.bottom - rect.top, handle_,
                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
-    if (!control.handle_) throw std::runtime_error("cannot create a control");
+    if (!control.handle_) throw PlatformError("Impossible de créer un contrôle de la fenêtre");
 
     switch (entry.kind) {
     case ControlKind::RadioButton:

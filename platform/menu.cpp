@@ -7,7 +7,7 @@ namespace quillora::ui {
 
 namespace {
 
-[[noreturn]] void refuseMenu() { throw PlatformError("Impossible de cr\xC3\xA9" "er le menu"); }
+[[noreturn]] void refuseMenu() { throw PlatformError("Impossible de créer le menu"); }
 
 void append(HMENU menu, UINT flags, UINT_PTR id, const std::wstring& caption) {
     if (!AppendMenuW(menu, flags, id, caption.empty() ? nullptr : caption.c_str())) refuseMenu();

@@ -13,6 +13,8 @@
 #include <thread>
 #include <vector>
 
+#include "text.hpp"
+
 namespace quillora::gui {
 
 using namespace std::chrono_literals;
@@ -58,8 +60,9 @@ std::optional<std::wstring> clipboardUnicodeText();
 std::optional<std::string> clipboardAnsiText();
 void putOnClipboard(std::wstring_view text);
 
-std::wstring widen(std::string_view utf8);
-std::string narrow(std::wstring_view utf16);
+// The program's own conversions, which refuse a text rather than cut it.
+using ui::narrow;
+using ui::widen;
 
 // Sends a message that carries no pointer; false if the window's thread did
 // not handle it within `timeout`.
