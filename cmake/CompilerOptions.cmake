@@ -33,9 +33,11 @@ if(MINGW)
     string(APPEND CMAKE_EXE_LINKER_FLAGS_MINSIZEREL " -Wl,--gc-sections -s -Wl,--no-insert-timestamp")
     # Link-time optimisation across the whole program: about 14 KB less. GCC 12
     # stops with an internal error on this code for Windows targets when it
-    # splits the program into partitions; in one partition it does not.
+    # splits the program into partitions; in one partition it does not. Its
+    # random seed, which names the link-time objects' private symbols, is
+    # fixed: drawn afresh, it laid out the 32-bit program differently each time.
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-        string(APPEND CMAKE_CXX_FLAGS_MINSIZEREL " -flto=auto -flto-partition=one")
-        string(APPEND CMAKE_EXE_LINKER_FLAGS_MINSIZEREL " -flto=auto -flto-partition=one")
+        string(APPEND CMAKE_CXX_FLAGS_MINSIZEREL " -flto=auto -flto-partition=one -frandom-seed=quillora")
+        string(APPEND CMAKE_EXE_LINKER_FLAGS_MINSIZEREL " -flto=auto -flto-partition=one -frandom-seed=quillora")
     endif()
 endif()
