@@ -10,6 +10,8 @@ declare -A QUILLORA_NEEDS=(
     [fuzz]="clang++:clang /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a:libclang-rt-dev"
     [package]="zip:zip unzip:unzip sha256sum:coreutils"
     [emulation]="/usr/bin/qemu-i386-static:qemu-user-static"
+    [locales]="locale-gen:locales"
+    [wine-fonts]="/usr/share/wine/fonts/marlett.ttf:fonts-wine"
     [art]="rsvg-convert:librsvg2-bin convert-im6.q16:imagemagick-6.q16 identify-im6.q16:imagemagick-6.q16 compare-im6.q16:imagemagick-6.q16 icotool:icoutils file:file"
 )
 
@@ -82,4 +84,15 @@ require_wine32() {
         echo "The 32-bit Wine loader does not run, even under emulation." >&2
         return 1
     fi
+}
+
+# Makes the C library's locale `name` (say fr_FR.UTF-8) available to programs
+# that follow LC_ALL, generating it when missing.
+require_locale() {
+    local name=$1
+    locale -a | grep -qix "${name%%.*}.utf8" && return 0
+    require_packages locales
+    echo "==> Generating the $name locale"
+    as_root sed -i "s/^# *\($name \)/\1/" /etc/locale.gen
+    as_root locale-gen >/dev/null
 }

@@ -1,18 +1,26 @@
 #!/usr/bin/env bash
 # Starts the program on a virtual display and writes PNG pictures of the
 # designer window, the code window and a box preview into docs/screenshots
-# (or the folder given).
+# (or the folder given), as a French user sees them: Wine in French, so that
+# the box's buttons read "Oui", "Non", "Annuler", and the title bars' buttons
+# drawn with the Marlett font, as Windows draws them.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-require_packages core windows
+require_packages core windows wine-fonts
 folder="$(realpath -m "${1:-docs/screenshots}")"
+# A prefix of its own: the fonts below stay out of the tests' prefix.
+export WINEPREFIX="$QUILLORA_ROOT/build/wineprefix-screenshots"
 mkdir -p "$folder"
 
 echo "==> Building the 64-bit program"
 cmake --preset mingw64 >/dev/null
 cmake --build --preset mingw64 --target Quillora quillora_screenshots
 ensure_wine_prefix
+require_locale fr_FR.UTF-8
+# Started by its loader's path, Wine does not find its own TrueType fonts
+# (Marlett, Tahoma): they go where every Windows program's fonts are.
+cp -u /usr/share/wine/fonts/{marlett,tahoma,tahomabd}.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
 
 echo "==> Taking the pictures on a virtual display"
-on_virtual_display "$WINE64" build/mingw64/bin/quillora_screenshots.exe "$(windows_path "$folder")"
+LC_ALL=fr_FR.UTF-8 on_virtual_display "$WINE64" build/mingw64/bin/quillora_screenshots.exe "$(windows_path "$folder")"
