@@ -28,8 +28,8 @@ endforeach()
 # as for the gcc builds. It says "duplicate section ... has different size"
 # of libstdc++'s type names and type infos: GCC pads those sections to 16
 # bytes and asks for copies of one size, clang writes them unpadded; the
-# contents are the same and one copy is kept. The posix thread model's libstdc++ needs winpthread,
-# which g++-posix links on its own.
+# contents are the same and one copy is kept. The posix thread model's
+# libstdc++ needs winpthread, which g++-posix links on its own.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-B${quillora_gcc_dir} -L${quillora_gcc_dir}")
 if(QUILLORA_MINGW_THREADS STREQUAL "posix")
     string(APPEND CMAKE_EXE_LINKER_FLAGS_INIT " -pthread")
