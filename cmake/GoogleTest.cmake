@@ -2,7 +2,9 @@
 # MinGW cross builds, and a download where neither is there (Windows).
 find_package(GTest QUIET)
 if(NOT GTest_FOUND)
-    set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
+    # With MSVC, the static runtime of the project's own targets: objects
+    # built for two runtimes do not link together.
+    set(gtest_force_shared_crt OFF CACHE BOOL "" FORCE)
     set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
     if(EXISTS /usr/src/googletest/CMakeLists.txt)
         add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)

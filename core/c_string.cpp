@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
-#include <cstring>
 
+#include "byte_scan.hpp"
 #include "line_breaks.hpp"
 #include "utf8.hpp"
 
@@ -148,27 +147,17 @@ private:
     }
 
     // The first special byte in [pos, end), or `end`. Eight bytes are tested
-    // at once, as in the Delphi writer: (x - 0x0101..) & ~x & 0x8080.. flags
-    // the zero bytes of x, (v - 0x2020..) & ~v & 0x8080.. the bytes of v below
-    // 0x20, v & 0x8080.. those from 0x80. The lowest flag is always right.
+    // at once, as in the Delphi writer: the control characters, the bytes
+    // from 0x80 (bit 7 itself), and DEL, '"', '\\' and '?'.
     std::size_t nextSpecial(std::size_t pos, std::size_t end) const {
-        constexpr std::uint64_t ones = 0x0101010101010101;
-        constexpr std::uint64_t highBits = ones * 0x80;
-        const auto zeroBytes = [](std::uint64_t x) { return (x - ones) & ~x & highBits; };
-        for (; end - pos >= sizeof(std::uint64_t); pos += sizeof(std::uint64_t)) {
-            std::uint64_t bytes;
-            std::memcpy(&bytes, text_.data() + pos, sizeof bytes);
-            const std::uint64_t flags = ((bytes - ones * 0x20) & ~bytes & highBits) | (bytes & highBits) |
-                                        zeroBytes(bytes ^ (ones * 0x7F)) | zeroBytes(bytes ^ (ones * '"')) |
-                                        zeroBytes(bytes ^ (ones * '\\')) | zeroBytes(bytes ^ (ones * '?'));
-            if (flags == 0) continue;
-            if constexpr (std::endian::native == std::endian::little) {
-                return pos + static_cast<std::size_t>(std::countr_zero(flags)) / 8;
-            }
-            break;
-        }
-        while (pos < end && !specialBytes[static_cast<unsigned char>(text_[pos])]) ++pos;
-        return pos;
+        return findSpecialByte(
+            text_, pos, end,
+            [](std::uint64_t bytes) {
+                return controlBytes(bytes) | (bytes & highBits) | zeroBytes(bytes ^ (everyByte * 0x7F)) |
+                       zeroBytes(bytes ^ (everyByte * '"')) | zeroBytes(bytes ^ (everyByte * '\\')) |
+                       zeroBytes(bytes ^ (everyByte * '?'));
+            },
+            [](unsigned char c) { return specialBytes[c]; });
     }
 
     std::string& out_;

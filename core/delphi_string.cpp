@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
-#include <cstring>
 
+#include "byte_scan.hpp"
 #include "line_breaks.hpp"
 
 namespace quillora {
@@ -114,29 +113,12 @@ private:
 
     // The first byte in [pos, end) that a literal cannot hold as it is, a
     // control character or an apostrophe, or `end`. Texts are long and these
-    // bytes rare, so eight bytes are tested at once: (v - 0x0101..) & ~v &
-    // 0x8080.. flags the bytes of v that are zero, and with 0x2020.. those
-    // below 0x20; the lowest flag is always right, those above it may not be.
+    // bytes rare, so eight bytes are tested at once.
     std::size_t nextSpecial(std::size_t pos, std::size_t end) const {
-        constexpr std::uint64_t ones = 0x0101010101010101;
-        constexpr std::uint64_t highBits = ones * 0x80;
-        for (; end - pos >= sizeof(std::uint64_t); pos += sizeof(std::uint64_t)) {
-            std::uint64_t bytes;
-            std::memcpy(&bytes, text_.data() + pos, sizeof bytes);
-            const std::uint64_t apostrophesZeroed = bytes ^ (ones * '\'');
-            const std::uint64_t controls = (bytes - ones * 0x20) & ~bytes & highBits;
-            const std::uint64_t apostrophes = (apostrophesZeroed - ones) & ~apostrophesZeroed & highBits;
-            const std::uint64_t flags = controls | apostrophes;
-            if (flags == 0) continue;
-            // The lowest flag is the first byte in memory on a little-endian
-            // machine; elsewhere the byte loop below finds it.
-            if constexpr (std::endian::native == std::endian::little) {
-                return pos + static_cast<std::size_t>(std::countr_zero(flags)) / 8;
-            }
-            break;
-        }
-        while (pos < end && !isControl(byteAt(pos)) && text_[pos] != '\'') ++pos;
-        return pos;
+        return findSpecialByte(
+            text_, pos, end,
+            [](std::uint64_t bytes) { return controlBytes(bytes) | zeroBytes(bytes ^ (everyByte * '\'')); },
+            [](unsigned char c) { return isControl(c) || c == '\''; });
     }
 
     std::size_t escapedWidth(std::size_t begin, std::size_t end) const {

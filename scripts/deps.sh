@@ -6,6 +6,7 @@
 declare -A QUILLORA_NEEDS=(
     [core]="cmake:cmake ninja:ninja-build g++:g++ /usr/include/gtest/gtest.h:libgtest-dev /usr/src/googletest/CMakeLists.txt:googletest fpc:fp-compiler"
     [windows]="x86_64-w64-mingw32-g++-posix:g++-mingw-w64-x86-64 i686-w64-mingw32-g++-posix:g++-mingw-w64-i686 /usr/lib/wine/wine64:wine64 wineserver:wine Xvfb:xvfb xvfb-run:xvfb xauth:xauth"
+    [clang]="clang++:clang"
     [bench]="/usr/include/benchmark/benchmark.h:libbenchmark-dev"
     [fuzz]="clang++:clang /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a:libclang-rt-dev"
     [package]="zip:zip unzip:unzip sha256sum:coreutils"

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the core natively (with AddressSanitizer
 # and UBSan, and the Pascal compiler check), the core's fuzz target on its corpus
-# and for a few seconds, the Windows 64-bit build with its tests under Wine, then
+# and for a few seconds, the Windows 64-bit build with its tests under Wine, built
+# by gcc and again by clang, the 32-bit builds of both compilers, then
 # the release zip as users get it: both programs' files read, the 64-bit one
 # started once, and the 32-bit one, the program users run, driven as they drive
 # it (under emulation where this kernel runs no 32-bit program: slow).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-require_packages core windows fuzz package
+require_packages core windows clang fuzz package
 
 echo "==> Native build of the core and its tests"
 cmake --preset native >/dev/null
@@ -27,9 +28,17 @@ ensure_wine_prefix
 WINEPREFIX="$QUILLORA_ROOT/build/mingw64/wineprefix-dpi" ensure_wine_prefix
 on_virtual_display ctest --preset mingw64
 
-echo "==> Windows 32-bit build: the test programs of the shipped program"
+echo "==> Windows 64-bit build with clang, and its tests under Wine: no code for gcc alone"
+cmake --preset clang-mingw64 >/dev/null
+cmake --build --preset clang-mingw64
+WINEPREFIX="$QUILLORA_ROOT/build/clang-mingw64/wineprefix-dpi" ensure_wine_prefix
+on_virtual_display ctest --preset clang-mingw64
+
+echo "==> Windows 32-bit builds: the test programs of the shipped program, then the same with clang"
 cmake --preset mingw32 >/dev/null
 cmake --build --preset mingw32
+cmake --preset clang-mingw32 >/dev/null
+cmake --build --preset clang-mingw32
 
 echo "==> The release zip, as users get it"
 scripts/package.sh
