@@ -56,7 +56,9 @@ icon_sizes=(16 24 32 48 128)
 # Every mask bit comes from an alpha of 0: the 24-bit pictures below carry
 # their own 0-or-255 alpha.
 icon_entries=(-t 0)
-for size in "${icon_sizes[@]}"; do
+png24_entries=()  # the indexes of the 24-bit PNG entries
+for position in "${!icon_sizes[@]}"; do
+    size=${icon_sizes[position]}
     # Small sizes have their own drawings on the pixel grid; the rest scale the large one.
     svg="$art_dir/quillora-$size.svg"
     [[ -f $svg ]] || svg="$art_dir/quillora.svg"
@@ -92,11 +94,21 @@ for size in "${icon_sizes[@]}"; do
         same=$("$compare" -metric AE "$work/flat-$size-entry.png" "$work/flat-$size-png-entry.png" null: 2>&1 || true)
         [[ $same == 0 ]] || fail "the 24-bit ${size} px PNG entry differs from its picture in $same pixels"
         icon_entries+=(--raw="$work/flat-$size-png-entry.png")
+        png24_entries+=($((2 * position + 1)))
     else
         icon_entries+=(-b 24 "$work/flat-$size-entry.png")
     fi
 done
 icotool -c -o "$work/quillora.ico" "${icon_entries[@]}"
+# icotool's directory gives every PNG entry 32 bits per pixel: the 24-bit ones
+# get their 24 (the bit count, 16-bit little-endian, is 6 bytes into each
+# 16-byte entry after the 6-byte header), or Windows would see two 32-bit
+# images of a size.
+for index in "${png24_entries[@]}"; do
+    printf '\x18\x00' | dd of="$work/quillora.ico" bs=1 seek=$((6 + 16 * index + 6)) conv=notrunc status=none
+done
+directory_depths=$(od -A n -t u2 -j 6 -N $((16 * ${#icon_sizes[@]} * 2)) -w16 "$work/quillora.ico" | awk '{ printf "%s ", $4 }')
+[[ $directory_depths == "$(printf '32 24 %.0s' "${icon_sizes[@]}")" ]] || fail "the icon's directory gives the depths $directory_depths"
 
 icotool -l "$work/quillora.ico" | tee "$work/icon-list.txt"
 entries=$(sed -E 's/.*--width=([0-9]+) --height=([0-9]+) --bit-depth=([0-9]+) .*/\1x\2 \3/' "$work/icon-list.txt" | tr '\n' ' ')
