@@ -56,7 +56,7 @@ icon_sizes=(16 24 32 48 128)
 # Every mask bit comes from an alpha of 0: the 24-bit pictures below carry
 # their own 0-or-255 alpha.
 icon_entries=(-t 0)
-png24_entries=()  # the indexes of the 24-bit PNG entries
+png24_entries=()  # the indexes of the 24-bit images stored as PNG
 for position in "${!icon_sizes[@]}"; do
     size=${icon_sizes[position]}
     # Small sizes have their own drawings on the pixel grid; the rest scale the large one.
@@ -84,15 +84,12 @@ for position in "${!icon_sizes[@]}"; do
         \( "$work/flat-$size.png" -alpha extract -threshold 37.5% \) -alpha off \
         -compose CopyOpacity -composite "PNG32:$work/flat-$size-entry.png"
     if ((size >= 48)); then
-        # As PNG: 24-bit colour whose transparent colour (tRNS) stands for the
-        # mask, so icotool lists it at 24 bits. The masked pixels take a
-        # colour the drawing never uses, magenta, or opaque pixels of their
-        # colour would vanish too. ImageMagick warns that the excluded chunks
-        # leave it to choose the colour type: it does, RGB.
-        "$convert" "$work/flat-$size-entry.png" -background magenta -alpha background \
-            -define png:exclude-chunks=all -quality 95 "PNG24:$work/flat-$size-png-entry.png" 2>/dev/null
-        same=$("$compare" -metric AE "$work/flat-$size-entry.png" "$work/flat-$size-png-entry.png" null: 2>&1 || true)
-        [[ $same == 0 ]] || fail "the 24-bit ${size} px PNG entry differs from its picture in $same pixels"
+        # As PNG too, its clear-or-opaque alpha standing for the mask: RGBA,
+        # since Wine's icon loader, drawing an RGB PNG, ignores its transparent
+        # colour and swaps red and blue. The icon's directory keeps it 24-bit
+        # (below), the depth it is drawn for.
+        "$convert" "$work/flat-$size-entry.png" -background black -alpha background \
+            -define png:exclude-chunks=all -quality 95 "PNG32:$work/flat-$size-png-entry.png"
         icon_entries+=(--raw="$work/flat-$size-png-entry.png")
         png24_entries+=($((2 * position + 1)))
     else
@@ -100,20 +97,22 @@ for position in "${!icon_sizes[@]}"; do
     fi
 done
 icotool -c -o "$work/quillora.ico" "${icon_entries[@]}"
-# icotool's directory gives every PNG entry 32 bits per pixel: the 24-bit ones
-# get their 24 (the bit count, 16-bit little-endian, is 6 bytes into each
-# 16-byte entry after the 6-byte header), or Windows would see two 32-bit
-# images of a size.
+# icotool's directory gives every PNG entry 32 bits per pixel: the 24-bit
+# images get their 24 (the bit count, 16-bit little-endian, is 6 bytes into
+# each 16-byte entry after the 6-byte header), or Windows would see two 32-bit
+# images of a size and never choose the one drawn for 24-bit displays.
 for index in "${png24_entries[@]}"; do
     printf '\x18\x00' | dd of="$work/quillora.ico" bs=1 seek=$((6 + 16 * index + 6)) conv=notrunc status=none
 done
 directory_depths=$(od -A n -t u2 -j 6 -N $((16 * ${#icon_sizes[@]} * 2)) -w16 "$work/quillora.ico" | awk '{ printf "%s ", $4 }')
 [[ $directory_depths == "$(printf '32 24 %.0s' "${icon_sizes[@]}")" ]] || fail "the icon's directory gives the depths $directory_depths"
 
+# icotool lists each image's size, and its depth as its pixels have it: PNG
+# images all at 32 bits; their depth for Windows is the directory's, above.
 icotool -l "$work/quillora.ico" | tee "$work/icon-list.txt"
-entries=$(sed -E 's/.*--width=([0-9]+) --height=([0-9]+) --bit-depth=([0-9]+) .*/\1x\2 \3/' "$work/icon-list.txt" | tr '\n' ' ')
+entries=$(sed -E 's/.*--width=([0-9]+) --height=([0-9]+) .*/\1x\2/' "$work/icon-list.txt" | tr '\n' ' ')
 expected_entries=""
-for size in "${icon_sizes[@]}"; do expected_entries+="${size}x$size 32 ${size}x$size 24 "; done
+for size in "${icon_sizes[@]}"; do expected_entries+="${size}x$size ${size}x$size "; done
 [[ $entries == "$expected_entries" ]] || fail "the icon holds: $entries"
 file "$work/quillora.ico" | sed "s|$work/||"
 frames=$("$identify" -format '%wx%h ' "$work/quillora.ico")

@@ -3,10 +3,12 @@
 
 #include "driver.hpp"
 #include "program_image.hpp"
+#include "screen.hpp"
 
 #include <cstring>
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace quillora::gui {
 namespace {
@@ -20,20 +22,42 @@ struct IconGroupEntry {
 };
 #pragma pack(pop)
 
-// The colour depth an icon image really has: a DIB's bits per pixel, or a
-// PNG's (8-bit RGBA is 32 bits, 8-bit RGB 24).
-int storedBitsPerPixel(std::string_view image) {
-    constexpr std::string_view pngSignature = "\x89PNG\r\n\x1a\n";
-    if (image.starts_with(pngSignature)) {
-        if (image.size() < 26) return 0;
-        const int depth = static_cast<unsigned char>(image[24]), colourType = static_cast<unsigned char>(image[25]);
-        const int channels = colourType == 6 ? 4 : colourType == 2 ? 3 : 0;
-        return depth * channels;
-    }
+bool isPng(std::string_view image) { return image.starts_with("\x89PNG\r\n\x1a\n"); }
+
+// The colour depth of a DIB icon image: its bits per pixel.
+int dibBitsPerPixel(std::string_view image) {
     BITMAPINFOHEADER header{};
     if (image.size() < sizeof header) return 0;
     std::memcpy(&header, image.data(), sizeof header);
     return header.biBitCount;
+}
+
+// Whether the system draws the icon as an image with a 1-bit mask: each
+// pixel is the same over white and over black, or is the background itself,
+// and some are.
+bool drawnWithAMaskOnly(HICON icon, int size) {
+    std::vector<DWORD> drawn[2];
+    const COLORREF backgrounds[2] = {RGB(255, 255, 255), RGB(0, 0, 0)};
+    for (int i = 0; i < 2; ++i) {
+        Pixels pixels(size, size);
+        const HBRUSH brush = CreateSolidBrush(backgrounds[i]);
+        const RECT all{0, 0, size, size};
+        FillRect(pixels.dc(), &all, brush);
+        DeleteObject(brush);
+        DrawIconEx(pixels.dc(), 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
+        GdiFlush();
+        drawn[i] = pixels.values();
+    }
+    std::size_t clear = 0;
+    for (std::size_t pixel = 0; pixel < drawn[0].size(); ++pixel) {
+        const DWORD overWhite = drawn[0][pixel] & 0xFFFFFF, overBlack = drawn[1][pixel] & 0xFFFFFF;
+        if (overWhite == 0xFFFFFF && overBlack == 0) {
+            ++clear;
+        } else if (overWhite != overBlack) {
+            return false;
+        }
+    }
+    return clear > 0 && clear < drawn[0].size();  // the icon's corners are clear, its middle is not
 }
 
 TEST(Executable, IconHoldsTenImagesInTwoColourDepths) {
@@ -54,10 +78,21 @@ TEST(Executable, IconHoldsTenImagesInTwoColourDepths) {
         images.insert({size, entry.bitCount});
         const std::string_view pixels = image.resource(RT_ICON, MAKEINTRESOURCEW(entry.id));
         EXPECT_EQ(pixels.size(), entry.bytes);
-        EXPECT_EQ(storedBitsPerPixel(pixels), entry.bitCount) << size << " px: the image holds what the icon says";
-        EXPECT_NE(CreateIconFromResourceEx(reinterpret_cast<PBYTE>(const_cast<char*>(pixels.data())),
-                                           static_cast<DWORD>(pixels.size()), TRUE, 0x00030000, size, size, 0),
-                  nullptr);
+        // From 48 px on the images are PNG, RGBA whatever their depth: a
+        // 24-bit one carries its mask as an alpha of 0 or 255.
+        if (size >= 48) {
+            ASSERT_TRUE(isPng(pixels)) << size << " px";
+            EXPECT_EQ(pixels.substr(24, 2), std::string_view("\x08\x06", 2)) << size << " px: 8-bit RGBA";
+        } else {
+            EXPECT_EQ(dibBitsPerPixel(pixels), entry.bitCount) << size << " px: the image holds what the icon says";
+        }
+        const HICON icon = CreateIconFromResourceEx(reinterpret_cast<PBYTE>(const_cast<char*>(pixels.data())),
+                                                    static_cast<DWORD>(pixels.size()), TRUE, 0x00030000, size, size, 0);
+        ASSERT_NE(icon, nullptr) << size << " px, " << entry.bitCount << " bits";
+        if (entry.bitCount == 24) {
+            EXPECT_TRUE(drawnWithAMaskOnly(icon, size)) << size << " px";
+        }
+        DestroyIcon(icon);
     }
     const std::set<std::pair<int, int>> expected{{16, 24}, {16, 32}, {24, 24}, {24, 32}, {32, 24},
                                                  {32, 32}, {48, 24}, {48, 32}, {128, 24}, {128, 32}};
