@@ -14,7 +14,7 @@ using Pixel = std::uint32_t;
 
 [[noreturn]] void unreadable() { throw PlatformError("Image illisible dans les ressources du programme"); }
 
-// A 32-bit top-down DIB section, as AlphaBlend takes it, and where its pixels are.
+// A 32-bit top-down DIB section, as GdiAlphaBlend takes it, and where its pixels are.
 GdiObject<HBITMAP> createSection(SIZE size, Pixel*& pixels) {
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
@@ -148,8 +148,10 @@ void Picture::Paint(const DRAWITEMSTRUCT& item) const {
     const MemoryDC memory(CreateCompatibleDC(item.hDC));
     SelectedObject selected(memory.get(), bitmap_.get());
     const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-    AlphaBlend(item.hDC, item.rcItem.left, item.rcItem.top, size_.cx, size_.cy, memory.get(), 0, 0, size_.cx, size_.cy,
-               blend);
+    // GDI's own entry point of AlphaBlend: msimg32.dll, one more library to
+    // load at start, only forwards to it.
+    GdiAlphaBlend(item.hDC, item.rcItem.left, item.rcItem.top, size_.cx, size_.cy, memory.get(), 0, 0, size_.cx,
+                  size_.cy, blend);
 }
 
 }  // namespace quillora::ui
