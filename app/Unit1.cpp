@@ -5,11 +5,11 @@
 #include <utility>
 
 #include "Unit2.hpp"
-#include "call_reader.hpp"
 #include "clipboard.hpp"
 #include "menu_commands.hpp"
+#include "messagebox/snippet.hpp"
+#include "reading/call_reader.hpp"
 #include "settings.hpp"
-#include "snippet.hpp"
 #include "text.hpp"
 #include "version_info.hpp"
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "application.hpp"
-#include "choices.hpp"
-#include "code_form.hpp"
 #include "controls.hpp"
 #include "form.hpp"
+#include "messagebox/choices.hpp"
+#include "messagebox/code_form.hpp"
 #include "picture.hpp"
 
 namespace quillora {

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "call_reader.hpp"
 #include "french_text.hpp"
-#include "snippet.hpp"
+#include "messagebox/snippet.hpp"
+#include "reading/call_reader.hpp"
 
 namespace {
 

@@ -21,8 +21,8 @@
 #include <string>
 #include <string_view>
 
-#include "call_reader.hpp"
-#include "snippet.hpp"
+#include "messagebox/snippet.hpp"
+#include "reading/call_reader.hpp"
 #include "utf16.hpp"
 
 namespace {

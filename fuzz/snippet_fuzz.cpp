@@ -16,7 +16,7 @@
 
 #include "c_decoder.hpp"
 #include "delphi_decoder.hpp"
-#include "snippet.hpp"
+#include "messagebox/snippet.hpp"
 #include "utf16.hpp"
 
 namespace {

@@ -29,7 +29,7 @@
 
 #include "driver.hpp"
 #include "french_text.hpp"
-#include "snippet.hpp"
+#include "messagebox/snippet.hpp"
 
 namespace quillora::bench {
 namespace {

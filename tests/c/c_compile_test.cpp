@@ -15,8 +15,8 @@
 #include <sstream>
 
 #include "french_text.hpp"
+#include "messagebox/snippet.hpp"
 #include "run_command.hpp"
-#include "snippet.hpp"
 #include "utf16.hpp"
 
 namespace quillora {

@@ -6,7 +6,7 @@
 #include <random>
 
 #include "c_decoder.hpp"
-#include "c_string.hpp"
+#include "literals/c_string.hpp"
 #include "utf16.hpp"
 
 namespace quillora {

@@ -3,8 +3,8 @@
 // read and where.
 #include <gtest/gtest.h>
 
-#include "call_reader.hpp"
 #include "read_design_printer.hpp"
+#include "reading/call_reader.hpp"
 
 namespace quillora {
 namespace {

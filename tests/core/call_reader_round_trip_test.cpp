@@ -2,10 +2,10 @@
 // clipboard holds it: the same choices, options and texts.
 #include <gtest/gtest.h>
 
-#include "call_reader.hpp"
 #include "french_text.hpp"
+#include "messagebox/snippet.hpp"
 #include "read_design_printer.hpp"
-#include "snippet.hpp"
+#include "reading/call_reader.hpp"
 
 namespace quillora {
 namespace {

@@ -1,6 +1,6 @@
 // Calls written by hand, in the usual ways of Delphi and C / C++, and styles
 // alone: each row, the clipboard's text and the design it gives.
-#include "call_reader.hpp"
+#include "reading/call_reader.hpp"
 
 #include <gtest/gtest.h>
 

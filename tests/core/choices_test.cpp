@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "choices.hpp"
+#include "messagebox/choices.hpp"
 
 namespace quillora {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "code_form.hpp"
+#include "messagebox/code_form.hpp"
 
 namespace quillora {
 namespace {

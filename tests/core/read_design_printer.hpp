@@ -3,7 +3,7 @@
 
 #include <ostream>
 
-#include "call_reader.hpp"
+#include "reading/call_reader.hpp"
 
 namespace quillora {
 

@@ -2,7 +2,7 @@
 // pieces the code window is filled from.
 #include <gtest/gtest.h>
 
-#include "snippet.hpp"
+#include "messagebox/snippet.hpp"
 
 namespace quillora {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "snippet.hpp"
+#include "messagebox/snippet.hpp"
 
 namespace quillora {
 namespace {

@@ -6,7 +6,7 @@
 #include <random>
 
 #include "delphi_decoder.hpp"
-#include "snippet.hpp"
+#include "messagebox/snippet.hpp"
 
 namespace quillora {
 namespace {

@@ -9,7 +9,7 @@
 #include <set>
 #include <sstream>
 
-#include "windows_constants.hpp"
+#include "messagebox/windows_constants.hpp"
 
 namespace quillora {
 namespace {

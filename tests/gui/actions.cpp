@@ -5,7 +5,7 @@
 #include "french_text.hpp"
 #include "menu_commands.hpp"
 #include "message_box.hpp"
-#include "snippet.hpp"
+#include "messagebox/snippet.hpp"
 
 namespace quillora::gui {
 

@@ -11,9 +11,9 @@
 #include <tuple>
 #include <vector>
 
-#include "choices.hpp"
-#include "code_form.hpp"
 #include "driver.hpp"
+#include "messagebox/choices.hpp"
+#include "messagebox/code_form.hpp"
 
 namespace quillora::gui {
 

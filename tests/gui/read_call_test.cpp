@@ -9,7 +9,7 @@
 #include "driver.hpp"
 #include "menu_commands.hpp"
 #include "message_box.hpp"
-#include "snippet.hpp"
+#include "messagebox/snippet.hpp"
 
 namespace quillora::gui {
 namespace {

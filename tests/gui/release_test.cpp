@@ -14,8 +14,8 @@
 #include "driver.hpp"
 #include "menu_commands.hpp"
 #include "message_box.hpp"
+#include "messagebox/snippet.hpp"
 #include "pe_file.hpp"
-#include "snippet.hpp"
 
 namespace quillora::gui {
 namespace {

@@ -14,8 +14,8 @@
 #include <map>
 #include <sstream>
 
+#include "messagebox/snippet.hpp"
 #include "run_command.hpp"
-#include "snippet.hpp"
 #include "utf16.hpp"
 
 namespace quillora {

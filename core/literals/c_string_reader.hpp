@@ -13,8 +13,8 @@
 #include <string>
 #include <string_view>
 
-#include "source_cursor.hpp"
-#include "text_builder.hpp"
+#include "literals/text_builder.hpp"
+#include "reading/source_cursor.hpp"
 
 namespace quillora {
 

@@ -11,8 +11,8 @@
 #include <array>
 #include <string_view>
 
-#include "choices.hpp"
-#include "source_cursor.hpp"
+#include "messagebox/choices.hpp"
+#include "reading/source_cursor.hpp"
 
 namespace quillora {
 

@@ -1,9 +1,9 @@
-#include "text_builder.hpp"
+#include "literals/text_builder.hpp"
 
 #include <cstdio>
 
-#include "source_cursor.hpp"
-#include "utf8.hpp"
+#include "encoding/utf8.hpp"
+#include "reading/source_cursor.hpp"
 
 namespace quillora {
 

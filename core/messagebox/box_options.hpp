@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "windows_constants.hpp"
+#include "messagebox/windows_constants.hpp"
 
 namespace quillora {
 

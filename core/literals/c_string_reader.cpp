@@ -1,4 +1,4 @@
-#include "c_string_reader.hpp"
+#include "literals/c_string_reader.hpp"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,11 +1,11 @@
-#include "snippet.hpp"
+#include "messagebox/snippet.hpp"
 
 #include <iterator>
 #include <span>
 
-#include "c_string.hpp"
-#include "delphi_string.hpp"
-#include "source_layout.hpp"
+#include "literals/c_string.hpp"
+#include "literals/delphi_string.hpp"
+#include "literals/source_layout.hpp"
 
 namespace quillora {
 

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "source_layout.hpp"
+#include "literals/source_layout.hpp"
 
 namespace quillora {
 

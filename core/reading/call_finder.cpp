@@ -1,12 +1,12 @@
-#include "call_finder.hpp"
+#include "reading/call_finder.hpp"
 
 #include <algorithm>
 #include <array>
 #include <tuple>
 
-#include "c_string_reader.hpp"
-#include "delphi_string_reader.hpp"
-#include "style_reader.hpp"
+#include "literals/c_string_reader.hpp"
+#include "literals/delphi_string_reader.hpp"
+#include "reading/style_reader.hpp"
 
 namespace quillora {
 

@@ -1,4 +1,4 @@
-#include "delphi_string_reader.hpp"
+#include "literals/delphi_string_reader.hpp"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
-#include "c_string.hpp"
+#include "literals/c_string.hpp"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 
-#include "byte_scan.hpp"
-#include "line_breaks.hpp"
-#include "utf8.hpp"
+#include "encoding/byte_scan.hpp"
+#include "encoding/line_breaks.hpp"
+#include "encoding/utf8.hpp"
 
 namespace quillora {
 

@@ -24,8 +24,8 @@
 #include <string_view>
 #include <vector>
 
-#include "choices.hpp"
-#include "code_form.hpp"
+#include "messagebox/choices.hpp"
+#include "messagebox/code_form.hpp"
 
 namespace quillora {
 

@@ -1,4 +1,4 @@
-#include "source_lexis.hpp"
+#include "reading/source_lexis.hpp"
 
 namespace quillora {
 

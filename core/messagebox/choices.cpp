@@ -1,4 +1,4 @@
-#include "choices.hpp"
+#include "messagebox/choices.hpp"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "style_reader.hpp"
+#include "reading/style_reader.hpp"
 
 #include <cstdio>
 #include <span>

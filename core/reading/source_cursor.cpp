@@ -1,8 +1,8 @@
-#include "source_cursor.hpp"
+#include "reading/source_cursor.hpp"
 
 #include <algorithm>
 
-#include "utf8.hpp"
+#include "encoding/utf8.hpp"
 
 namespace quillora {
 

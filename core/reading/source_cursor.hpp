@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "source_lexis.hpp"
+#include "reading/source_lexis.hpp"
 
 namespace quillora {
 

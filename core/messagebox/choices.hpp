@@ -9,8 +9,8 @@
 #include <string_view>
 #include <variant>
 
-#include "box_options.hpp"
-#include "windows_constants.hpp"
+#include "messagebox/box_options.hpp"
+#include "messagebox/windows_constants.hpp"
 
 namespace quillora {
 

@@ -1,10 +1,10 @@
-#include "call_reader.hpp"
+#include "reading/call_reader.hpp"
 
-#include "c_string_reader.hpp"
-#include "call_finder.hpp"
-#include "delphi_string_reader.hpp"
-#include "source_cursor.hpp"
-#include "style_reader.hpp"
+#include "literals/c_string_reader.hpp"
+#include "literals/delphi_string_reader.hpp"
+#include "reading/call_finder.hpp"
+#include "reading/source_cursor.hpp"
+#include "reading/style_reader.hpp"
 
 namespace quillora {
 

@@ -1,11 +1,11 @@
-#include "delphi_string.hpp"
+#include "literals/delphi_string.hpp"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 
-#include "byte_scan.hpp"
-#include "line_breaks.hpp"
+#include "encoding/byte_scan.hpp"
+#include "encoding/line_breaks.hpp"
 
 namespace quillora {
 

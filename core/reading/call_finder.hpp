@@ -17,8 +17,8 @@
 #include <optional>
 #include <string_view>
 
-#include "code_form.hpp"
-#include "source_lexis.hpp"
+#include "messagebox/code_form.hpp"
+#include "reading/source_lexis.hpp"
 
 namespace quillora {
 

@@ -22,7 +22,7 @@
 #include <string_view>
 #include <variant>
 
-#include "choices.hpp"
+#include "messagebox/choices.hpp"
 
 namespace quillora {
 

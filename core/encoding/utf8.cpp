@@ -1,4 +1,4 @@
-#include "utf8.hpp"
+#include "encoding/utf8.hpp"
 
 namespace quillora {
 

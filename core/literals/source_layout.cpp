@@ -1,4 +1,4 @@
-#include "source_layout.hpp"
+#include "literals/source_layout.hpp"
 
 namespace quillora {
 

@@ -1,0 +1,45 @@
+// The program's texts, one row a text and one column a language, looked up
+// by a name that says what the text is for. Each row gives every language's
+// text (the row's constructor takes one per language), and the table checks
+// at compile time that none is empty and that each language's text has the
+// same {0}, {1}… placeholders: a text cannot be added in one language only.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "language/language.hpp"
+
+namespace quillora {
+
+enum class TextId : std::size_t {
+    // The "Langue / Language" menu, the same in every language.
+    LanguageMenu,
+    LanguageFrench,
+    LanguageEnglish,
+
+    textCount  // not a text: how many there are
+};
+
+struct TextRow {
+    TextId value;
+    std::array<std::string_view, languageCount> inLanguage;  // indexed by Language
+
+    constexpr TextRow(TextId id, std::string_view french, std::string_view english)
+        : value(id), inLanguage{french, english} {}
+};
+
+// The text in that language, UTF-8.
+std::string_view textOf(TextId id, Language language);
+
+// The text with each {n} replaced by arguments[n].
+std::string formatText(TextId id, Language language, std::initializer_list<std::string_view> arguments);
+
+// Every row, in the order of TextId.
+std::span<const TextRow> allTexts();
+
+}  // namespace quillora
