@@ -35,30 +35,26 @@ constexpr ui::ControlLayout defaultRadio(DefaultButton button, ui::Bounds bounds
     return {info(button).radioName, ControlKind::RadioButton, "GBdefaut", bounds, info(button).caption, tab, options};
 }
 
-// The maker's notice and web address, in the window and in the About box.
-constexpr std::string_view notice = "© 2026 Varnholt";
-constexpr std::string_view webAddress = "varnholt.example";
-
 constexpr ui::StatusPanel statusPanels[] = {
-    {200, "Quillora by Varnholt"},
-    {50, notice},
+    {200, TextId::StatusProduct},
+    {50, TextId::Notice},
 };
 
 constexpr unsigned boldLabel = ui::BoldFont | ui::CenteredText;
 
 const ui::ControlLayout controls[] = {
     // name, kind, parent, {left, top, width, height}, text, tab order, options, handler, picture
-    {"GBtypemessage", ControlKind::GroupBox, "", {4, 0, 145, 209}, "Type de message", 0},
-    {"Image1", ControlKind::Picture, "GBtypemessage", {4, 16, 41, 149}, "", ui::noTabStop, ui::TransparentCorner, nullptr,
+    {"GBtypemessage", ControlKind::GroupBox, "", {4, 0, 145, 209}, TextId::MessageTypeGroup, 0},
+    {"Image1", ControlKind::Picture, "GBtypemessage", {4, 16, 41, 149}, {}, ui::noTabStop, ui::TransparentCorner, nullptr,
      L"MESSAGE_ICONS"},
-    {"Label1", ControlKind::Label, "GBtypemessage", {5, 168, 46, 26}, "   sans\r\nillustration"},
+    {"Label1", ControlKind::Label, "GBtypemessage", {5, 168, 46, 26}, TextId::NoIconLabel},
     iconRadio(IconKind::Information, {52, 24, 113, 17}, 0),
     iconRadio(IconKind::Error, {52, 60, 113, 17}, 1),
     iconRadio(IconKind::Question, {52, 96, 113, 17}, 2),
     iconRadio(IconKind::Warning, {52, 136, 113, 17}, 3),
     iconRadio(IconKind::None, {52, 172, 113, 17}, 4, ui::InitiallyChecked),
 
-    {"GBbutton", ControlKind::GroupBox, "", {152, 0, 185, 209}, "Choix des buttons", 1},
+    {"GBbutton", ControlKind::GroupBox, "", {152, 0, 185, 209}, TextId::ButtonsGroup, 1},
     setRadio(ButtonSet::Ok, {12, 16, 113, 17}, 0, Form::Handler(&TPrincipal::RBokClick), ui::InitiallyChecked),
     setRadio(ButtonSet::OkCancel, {12, 44, 113, 17}, 1, Form::Handler(&TPrincipal::RBokaClick)),
     setRadio(ButtonSet::AbortRetryIgnore, {12, 72, 209, 17}, 2, Form::Handler(&TPrincipal::RBariClick)),
@@ -67,28 +63,28 @@ const ui::ControlLayout controls[] = {
     setRadio(ButtonSet::RetryCancel, {12, 156, 113, 17}, 5, Form::Handler(&TPrincipal::RBraClick)),
     setRadio(ButtonSet::CancelTryContinue, {12, 184, 173, 17}, 6, Form::Handler(&TPrincipal::RBarcClick)),
 
-    {"GBdefaut", ControlKind::GroupBox, "", {340, 0, 157, 101}, "Boutton par défaut", 2},
+    {"GBdefaut", ControlKind::GroupBox, "", {340, 0, 157, 101}, TextId::DefaultButtonGroup, 2},
     defaultRadio(DefaultButton::First, {12, 16, 113, 17}, 0, ui::InitiallyChecked),
     defaultRadio(DefaultButton::Second, {12, 44, 113, 17}, 1, ui::InitiallyDisabled),
     defaultRadio(DefaultButton::Third, {12, 72, 113, 17}, 2, ui::InitiallyDisabled),
 
-    {"GBtitre", ControlKind::GroupBox, "", {4, 209, 333, 52}, "Titre de la MessageBox", 3},
-    {"Mstitre", ControlKind::Edit, "GBtitre", {8, 20, 313, 21}, "", 0},
-    {"GBmessage", ControlKind::GroupBox, "", {4, 261, 333, 121}, "Message de la MessageBox", 4},
-    {"MMessage", ControlKind::Memo, "GBmessage", {8, 20, 313, 89}, "", 0, ui::VerticalScrollBar},
+    {"GBtitre", ControlKind::GroupBox, "", {4, 209, 333, 52}, TextId::TitleGroup, 3},
+    {"Mstitre", ControlKind::Edit, "GBtitre", {8, 20, 313, 21}, {}, 0},
+    {"GBmessage", ControlKind::GroupBox, "", {4, 261, 333, 121}, TextId::MessageGroup, 4},
+    {"MMessage", ControlKind::Memo, "GBmessage", {8, 20, 313, 89}, {}, 0, ui::VerticalScrollBar},
 
-    {"Image2", ControlKind::Picture, "", {340, 104, 157, 157}, "", ui::noTabStop, 0, nullptr, L"LOGO"},
-    {"Label5", ControlKind::Label, "", {364, 268, 111, 13}, "Quillora", ui::noTabStop, boldLabel},
-    {"Label6", ControlKind::Label, "", {404, 284, 26, 13}, "v1.0", ui::noTabStop, boldLabel},
-    {"Label3", ControlKind::Label, "", {340, 312, 157, 13}, "Générateur de MessageBox", ui::noTabStop, boldLabel},
-    {"Label4", ControlKind::Label, "", {392, 328, 66, 13}, "pour Delphi", ui::noTabStop, boldLabel},
-    {"Label2", ControlKind::Label, "", {368, 360, 103, 13}, webAddress, ui::noTabStop, boldLabel},
+    {"Image2", ControlKind::Picture, "", {340, 104, 157, 157}, {}, ui::noTabStop, 0, nullptr, L"LOGO"},
+    {"Label5", ControlKind::Label, "", {364, 268, 111, 13}, TextId::ProductName, ui::noTabStop, boldLabel},
+    {"Label6", ControlKind::Label, "", {404, 284, 26, 13}, TextId::ProductVersionLabel, ui::noTabStop, boldLabel},
+    {"Label3", ControlKind::Label, "", {340, 312, 157, 13}, TextId::GeneratorLabel, ui::noTabStop, boldLabel},
+    {"Label4", ControlKind::Label, "", {392, 328, 66, 13}, TextId::ForDelphiLabel, ui::noTabStop, boldLabel},
+    {"Label2", ControlKind::Label, "", {368, 360, 103, 13}, TextId::WebAddress, ui::noTabStop, boldLabel},
 
-    {"Btapercu", ControlKind::Button, "", {4, 384, 121, 25}, "Aperçu de la boite", 5, 0, Form::Handler(&TPrincipal::BtapercuClick)},
-    {"Btcode", ControlKind::Button, "", {128, 384, 121, 25}, "Aperçu du code", 6, 0, Form::Handler(&TPrincipal::BtcodeClick)},
-    {"Btcopier", ControlKind::Button, "", {252, 384, 121, 25}, "Copier le code", 9, 0, Form::Handler(&TPrincipal::BtcopierClick)},
-    {"Btquitter", ControlKind::Button, "", {376, 384, 121, 25}, "Quitter", 7, 0, Form::Handler(&TPrincipal::BtquitterClick)},
-    {"StatusBar1", ControlKind::StatusBar, "", {0, 410, 500, 19}, "", ui::noTabStop, 0, nullptr, nullptr, statusPanels},
+    {"Btapercu", ControlKind::Button, "", {4, 384, 121, 25}, TextId::BoxPreviewButton, 5, 0, Form::Handler(&TPrincipal::BtapercuClick)},
+    {"Btcode", ControlKind::Button, "", {128, 384, 121, 25}, TextId::CodePreviewButton, 6, 0, Form::Handler(&TPrincipal::BtcodeClick)},
+    {"Btcopier", ControlKind::Button, "", {252, 384, 121, 25}, TextId::CopyCodeButton, 9, 0, Form::Handler(&TPrincipal::BtcopierClick)},
+    {"Btquitter", ControlKind::Button, "", {376, 384, 121, 25}, TextId::QuitButton, 7, 0, Form::Handler(&TPrincipal::BtquitterClick)},
+    {"StatusBar1", ControlKind::StatusBar, "", {0, 410, 500, 19}, {}, ui::noTabStop, 0, nullptr, nullptr, statusPanels},
 };
 
 static_assert(commands::quit >= ui::firstMenuCommandId);
@@ -116,8 +112,23 @@ constexpr auto withSeparators(const std::array<ui::MenuItemLayout, Sizes>&... gr
     return items;
 }
 
+// Each language named in its own words, whatever the interface speaks.
+constexpr TextId languageCaptions[] = {TextId::LanguageFrench, TextId::LanguageEnglish};
+static_assert(std::size(languageCaptions) == languages.size());
+
+const auto languageItems = [] {
+    std::array<ui::MenuItemLayout, languages.size()> items{};
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        items[i] = {languageCaptions[i], commands::firstLanguage + static_cast<int>(i), ui::MenuCheck::Radio, i == 0,
+                    Form::Handler(&TPrincipal::Langue1Click)};
+    }
+    return items;
+}();
+
 const ui::MenuItemLayout fileItems[] = {
-    {"&Quitter", commands::quit, ui::MenuCheck::None, false, Form::Handler(&TPrincipal::Quitter1Click)},
+    {TextId::LanguageMenu, 0, ui::MenuCheck::None, false, nullptr, languageItems},
+    {},
+    {TextId::QuitItem, commands::quit, ui::MenuCheck::None, false, Form::Handler(&TPrincipal::Quitter1Click)},
 };
 
 const auto codeItems = withSeparators(radioItems(callForms, commands::firstCallForm, Form::Handler(&TPrincipal::Code1Click)),
@@ -136,25 +147,25 @@ const auto boxItems = withSeparators(
     radioItems(modalities, commands::firstModality, nullptr));
 
 const ui::MenuItemLayout editItems[] = {
-    {"&Lire un appel depuis le Presse-papiers", commands::readCall, ui::MenuCheck::None, false,
+    {TextId::ReadCallItem, commands::readCall, ui::MenuCheck::None, false,
      Form::Handler(&TPrincipal::Lireunappel1Click)},
 };
 
 const ui::MenuItemLayout helpItems[] = {
-    {"À &propos de Quillora…", commands::about, ui::MenuCheck::None, false, Form::Handler(&TPrincipal::Apropos1Click)},
+    {TextId::AboutItem, commands::about, ui::MenuCheck::None, false, Form::Handler(&TPrincipal::Apropos1Click)},
 };
 
 const ui::MenuLayout menu[] = {
-    {"&Fichier", fileItems},
-    {"É&dition", editItems},
-    {"&Code", codeItems},
-    {"&Boîte", boxItems},
-    {"&?", helpItems},
+    {TextId::FileMenu, fileItems},
+    {TextId::EditMenu, editItems},
+    {TextId::CodeMenu, codeItems},
+    {TextId::BoxMenu, boxItems},
+    {TextId::HelpMenu, helpItems},
 };
 
-const ui::FormLayout form{L"TPrincipal", "Quillora - Varnholt", 500, 429, ui::BorderStyle::Single, L"MAINICON", controls, menu};
+const ui::FormLayout form{L"TPrincipal", TextId::DesignerCaption, 500, 429, ui::BorderStyle::Single, L"MAINICON", controls, menu};
 
-// Where the "Code" choices are kept between runs.
+// Where the "Code" choices and the language are kept between runs.
 const ui::Settings settings(L"Software\\Varnholt\\Quillora");
 
 // The block writers, indexed by Response.
@@ -286,9 +297,20 @@ void TPrincipal::FormCreate() {
     selectRemembered(callForms, callFormSetting, commands::firstCallForm);
     selectRemembered(valueForms, valueFormSetting, commands::firstValueForm);
     selectRemembered(answerForms, answerFormSetting, commands::firstAnswerForm);
+    const std::optional<std::string> word = settings.Read(languageSetting);
+    if (const std::optional<Language> language = word ? languageFromStoredWord(*word) : std::nullopt) {
+        Menu().SetChecked(commands::firstLanguage + static_cast<int>(*language));
+        ui::application.SetLanguage(*language);
+    }
 }
 
 void TPrincipal::Quitter1Click(int) { Close(); }
+
+void TPrincipal::Langue1Click(int commandId) {
+    const LanguageInfo& chosen = languages[static_cast<std::size_t>(commandId - commands::firstLanguage)];
+    settings.Write(languageSetting, chosen.storedWord);
+    ui::application.SetLanguage(chosen.value);
+}
 
 void TPrincipal::Code1Click(int) {
     // A registry that cannot be written just keeps nothing.
@@ -299,9 +321,10 @@ void TPrincipal::Code1Click(int) {
 }
 
 void TPrincipal::Lireunappel1Click(int) {
+    const Language language = ui::application.CurrentLanguage();
     const std::optional<std::wstring> text = ui::Clipboard::text(Handle());
     const CallReading reading = text ? readMessageBoxCall(ui::narrow(*text))
-                                     : CallReading(ReadRefusal{"Le Presse-papiers ne contient pas de texte."});
+                                     : CallReading(ReadRefusal{std::string(textOf(TextId::ClipboardHoldsNoText, language))});
     if (const auto* refusal = std::get_if<ReadRefusal>(&reading)) {
         MessageBoxW(Handle(), ui::widen(refusal->message).c_str(), ui::widen(ui::application.Title()).c_str(),
                     MB_OK | MB_ICONWARNING);
@@ -324,9 +347,10 @@ void TPrincipal::Lireunappel1Click(int) {
 }
 
 void TPrincipal::Apropos1Click(int) {
-    const std::string text = "Quillora\r\nGénérateur de MessageBox pour Delphi\r\nVersion " + ui::programVersion() +
-                             "\r\n\r\n" + std::string(notice) + "\r\n" + std::string(webAddress);
-    MessageBoxW(Handle(), ui::widen(text).c_str(), L"À propos de Quillora", MB_OK | MB_ICONINFORMATION);
+    const Language language = ui::application.CurrentLanguage();
+    const std::string text = formatText(TextId::AboutText, language,
+                                        {ui::programVersion(), textOf(TextId::Notice, language), textOf(TextId::WebAddress, language)});
+    MessageBoxW(Handle(), ui::widen(text).c_str(), ui::localized(TextId::AboutCaption).c_str(), MB_OK | MB_ICONINFORMATION);
 }
 
 }  // namespace quillora

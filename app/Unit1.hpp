@@ -86,6 +86,9 @@ public:
     void BtcopierClick(ui::Control& sender);
     // The menu's items.
     void Quitter1Click(int commandId);
+    // A language of "Langue / Language": every text changes at once, and
+    // the choice is remembered for the next runs.
+    void Langue1Click(int commandId);
     // Any "Code" item: the choices are remembered for the next runs.
     void Code1Click(int commandId);
     // Takes the first MessageBox call of the clipboard's text into the design,
@@ -94,7 +97,7 @@ public:
     void Apropos1Click(int commandId);
 
 protected:
-    // Selects the "Code" choices remembered from earlier runs.
+    // Selects the "Code" choices and the language remembered from earlier runs.
     void FormCreate() override;
 
 private:

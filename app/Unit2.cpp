@@ -10,11 +10,11 @@ using ui::ControlKind;
 
 const ui::ControlLayout controls[] = {
     // name      kind                 parent  left, top, width, height  text      tab  options  handler
-    {"Button1", ControlKind::Button, "", {504, 296, 75, 25}, "Fermer", 0, 0, ui::Form::Handler(&Tapercu::Button1Click)},
-    {"Memo1", ControlKind::Memo, "", {4, 4, 581, 289}, "Memo1", 1},
+    {"Button1", ControlKind::Button, "", {504, 296, 75, 25}, TextId::CloseButton, 0, 0, ui::Form::Handler(&Tapercu::Button1Click)},
+    {"Memo1", ControlKind::Memo, "", {4, 4, 581, 289}, TextId::CodeWindowInitialText, 1},
 };
 
-const ui::FormLayout form{L"Tapercu", "Quillora - Aperçu du code", 588, 324, ui::BorderStyle::Dialog, nullptr, controls};
+const ui::FormLayout form{L"Tapercu", TextId::CodeWindowCaption, 588, 324, ui::BorderStyle::Dialog, nullptr, controls};
 
 }  // namespace
 

@@ -14,5 +14,6 @@ inline constexpr int firstBoxFlag = 1040;
 inline constexpr int firstModality = 1050;
 inline constexpr int about = 1060;
 inline constexpr int readCall = 1070;
+inline constexpr int firstLanguage = 1080;
 
 }  // namespace quillora::commands

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "error.hpp"
+#include "language/texts.hpp"
 #include "text.hpp"
 
 namespace quillora::ui {
@@ -39,6 +40,13 @@ void Application::SetTitle(std::string_view utf8) {
     SetWindowTextW(window_, widen(title_).c_str());
 }
 
+std::wstring localized(TextId id) { return widen(textOf(id, application.CurrentLanguage())); }
+
+void Application::SetLanguage(quillora::Language language) {
+    language_ = language;
+    for (const auto& form : forms_) form->ApplyLanguage();
+}
+
 int Application::Run() {
     if (!mainForm_) return 0;
     mainForm_->Show();
@@ -70,15 +78,25 @@ void Application::Dispatch(MSG& message) {
 }
 
 void Application::HandleException() noexcept {
+    std::string message;
     try {
-        throw;
-    } catch (const std::bad_alloc&) {
-        ShowError("Mémoire insuffisante");
-    } catch (const std::exception& error) {
-        ShowError(error.what());
+        try {
+            throw;
+        } catch (const PlatformError& error) {
+            message = textOf(error.Reason(), language_);
+        } catch (const std::bad_alloc&) {
+            message = textOf(TextId::OutOfMemory, language_);
+        } catch (const std::exception& error) {
+            message = formatText(TextId::UnexpectedErrorBecause, language_, {error.what()});
+        } catch (...) {
+            message = textOf(TextId::UnexpectedError, language_);
+        }
     } catch (...) {
-        ShowError("Erreur inattendue");
+        // Not even the message could be made.
+        MessageBeep(MB_ICONERROR);
+        return;
     }
+    ShowError(message);
 }
 
 void Application::ShowError(const std::string& utf8Message) noexcept {

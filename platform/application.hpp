@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "form.hpp"
+#include "language/texts.hpp"
 
 namespace quillora::ui {
 
@@ -28,6 +29,11 @@ public:
     // and other programs can read it.
     void SetTitle(std::string_view utf8);
     const std::string& Title() const { return title_; }
+
+    // The language of every text the program shows from now on: each form
+    // takes it at once, and the error boxes speak it.
+    void SetLanguage(quillora::Language language);
+    quillora::Language CurrentLanguage() const { return language_; }
 
     // Creates a form, owned by the application until the program ends. The
     // first one created is the main form; the others are owned by it.
@@ -60,11 +66,15 @@ private:
     void Dispatch(MSG& message);
 
     std::string title_;
+    quillora::Language language_ = quillora::Language::French;
     HWND window_ = nullptr;
     Form* mainForm_ = nullptr;
     std::vector<std::unique_ptr<Form>> forms_;
 };
 
 extern Application application;
+
+// A text of the table in the application's language, as the W functions take it.
+std::wstring localized(TextId id);
 
 }  // namespace quillora::ui

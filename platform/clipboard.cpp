@@ -18,7 +18,7 @@ public:
     explicit OpenedClipboard(HWND owner) {
         const ULONGLONG deadline = GetTickCount64() + openRetryMilliseconds;
         while (!OpenClipboard(owner)) {
-            if (GetTickCount64() >= deadline) throw PlatformError("Impossible d'ouvrir le Presse-papiers");
+            if (GetTickCount64() >= deadline) throw PlatformError(TextId::CannotOpenClipboard);
             Sleep(retryPauseMilliseconds);
         }
     }
@@ -33,16 +33,16 @@ void Clipboard::setText(HWND owner, std::wstring_view text) {
     // Prepared before the clipboard is opened, so that it is held briefly.
     const SIZE_T bytes = (text.size() + 1) * sizeof(wchar_t);
     GlobalMemory memory(GlobalAlloc(GMEM_MOVEABLE, bytes));
-    if (!memory) throw PlatformError("Mémoire insuffisante pour copier le texte");
+    if (!memory) throw PlatformError(TextId::NoMemoryToCopy);
     {
         GlobalLock<wchar_t> locked(memory.get());
-        if (!locked.get()) throw PlatformError("Mémoire insuffisante pour copier le texte");
+        if (!locked.get()) throw PlatformError(TextId::NoMemoryToCopy);
         std::memcpy(locked.get(), text.data(), text.size() * sizeof(wchar_t));
         locked.get()[text.size()] = L'\0';
     }
     OpenedClipboard clipboard(owner);
     EmptyClipboard();
-    if (!SetClipboardData(CF_UNICODETEXT, memory.get())) throw PlatformError("Impossible de copier le texte dans le Presse-papiers");
+    if (!SetClipboardData(CF_UNICODETEXT, memory.get())) throw PlatformError(TextId::CannotCopyToClipboard);
     memory.release();  // the clipboard owns it now
 }
 

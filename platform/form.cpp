@@ -30,6 +30,8 @@ Form::~Form() {
     // of this object as the window goes.
     if (handle_) {
         SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
+        // The menu bar is destroyed by its owner, below: not by the window too.
+        if (menuBar_.Handle()) SetMenu(handle_, nullptr);
         DestroyWindow(std::exchange(handle_, nullptr));
     }
 }
@@ -48,16 +50,16 @@ void Form::Create(HWND owner) {
         windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
         windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
         windowClass.lpszClassName = layout_.className;
-        if (!RegisterClassExW(&windowClass)) throw PlatformError("Impossible d'enregistrer la classe de la fenêtre");
+        if (!RegisterClassExW(&windowClass)) throw PlatformError(TextId::CannotRegisterWindowClass);
     }
-    const std::wstring caption = widen(layout_.caption);
+    const std::wstring caption = localized(layout_.caption);
     CreateWindowExW(windowExStyle(layout_.border), layout_.className, caption.c_str(), windowStyle(layout_.border), CW_USEDEFAULT,
                     CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr, instance, this);
-    if (!handle_) throw PlatformError("Impossible de créer la fenêtre");
+    if (!handle_) throw PlatformError(TextId::CannotCreateWindow);
     // Controls are created where they stand at this DPI, in their font: each
     // window operation costs, so none is done twice.
     if (!layout_.menu.empty()) {
-        menuBar_.Create(layout_.menu);
+        menuBar_.Create(layout_.menu, application.CurrentLanguage());
         SetMenu(handle_, menuBar_.Handle());
     }
     const UINT dpi = windowDpi(handle_);
@@ -128,6 +130,27 @@ void Form::RestoreFocus() {
         savedFocus_ = GetNextDlgTabItem(handle_, nullptr, FALSE);
     }
     if (savedFocus_) ::SetFocus(savedFocus_);
+}
+
+void Form::ApplyLanguage() {
+    SetWindowTextW(handle_, localized(layout_.caption).c_str());
+    for (const Placed& placed : placed_) {
+        switch (placed.entry->kind) {
+        case ControlKind::Edit:
+        case ControlKind::Memo:
+            break;  // the user's text
+        case ControlKind::StatusBar:
+            ShowPanelTexts(placed);
+            break;
+        default:
+            if (placed.entry->text) SetWindowTextW(placed.control->Handle(), localized(*placed.entry->text).c_str());
+        }
+    }
+    if (menuBar_.Handle()) {
+        menuBar_.ApplyLanguage(application.CurrentLanguage());
+        DrawMenuBar(handle_);
+        SizeToClient(windowDpi(handle_));  // the bar may take another number of lines
+    }
 }
 
 void Form::ClickRadio(RadioButton& radio) {

@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 
 #include "controls.hpp"
 #include "handles.hpp"
+#include "language/texts.hpp"
 #include "menu.hpp"
 
 namespace quillora::ui {
@@ -39,7 +41,7 @@ enum ControlOption : unsigned {
 
 struct StatusPanel {
     int width;  // the last panel runs to the end of the bar whatever its width
-    std::string_view text;
+    TextId text;
 };
 
 struct ControlLayout {
@@ -47,7 +49,9 @@ struct ControlLayout {
     ControlKind kind;
     std::string_view parent;  // empty: the form itself
     Bounds bounds;
-    std::string_view text;    // caption or content, UTF-8
+    // A caption follows the interface's language; an edit's or a memo's text
+    // is its first content, which the user's then replaces.
+    std::optional<TextId> text;
     int tabOrder = noTabStop; // within the parent
     unsigned options = 0;
     ClickHandler onClick = nullptr;  // a radio button's fires only when it becomes checked
@@ -62,7 +66,7 @@ enum class BorderStyle {
 
 struct FormLayout {
     const wchar_t* className;
-    std::string_view caption;
+    TextId caption;
     int clientWidth, clientHeight;  // at 96 DPI
     BorderStyle border;
     const wchar_t* icon;  // resource name, or null
@@ -91,6 +95,10 @@ public:
     void Close();
     // Shows the form over its owner, which takes no input until it closes.
     void ShowModal();
+
+    // Shows every caption of the form, its menu and its status bar in the
+    // application's language.
+    void ApplyLanguage();
 
     // Selects a radio button as a click on it does: its click handler runs
     // only if it was not the selected one.
@@ -147,6 +155,7 @@ private:
     void CreateControl(const ControlLayout& entry, const Bounds& parentBounds, UINT dpi);
     // Fonts, status-bar panels and pictures of a control at a DPI.
     void FitToDpi(const Placed& placed, UINT dpi);
+    void ShowPanelTexts(const Placed& statusBar) const;
     // Everything again at another DPI.
     void LayOut(UINT dpi);
     void SizeToClient(UINT dpi);

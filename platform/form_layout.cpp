@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "application.hpp"
 #include "dpi.hpp"
 #include "error.hpp"
 #include "picture.hpp"
@@ -90,13 +91,13 @@ void Form::CreateControl(const ControlLayout& entry, const Bounds& parentBounds,
                          inParent ? std::min(b.width, parentBounds.width - frame - b.left) : b.width,
                          inParent ? std::min(b.height, parentBounds.height - frame - b.top) : b.height}};
 
-    const std::wstring text = widen(entry.text);
+    const std::wstring text = entry.text ? localized(*entry.text) : std::wstring();
     const int id = firstControlId + static_cast<int>(placed_.size());
     const RECT rect = scaledRect(placed.bounds, dpi);
     control.handle_ = CreateWindowExW(traits.exStyle, traits.windowClass, text.c_str(), style, rect.left, rect.top,
                                       rect.right - rect.left, rect.bottom - rect.top, handle_,
                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
-    if (!control.handle_) throw PlatformError("Impossible de créer un contrôle de la fenêtre");
+    if (!control.handle_) throw PlatformError(TextId::CannotCreateControl);
 
     switch (entry.kind) {
     case ControlKind::RadioButton:
@@ -134,7 +135,7 @@ Form::DpiResources Form::CreateDpiResources(UINT dpi) const {
     resources.boldFont.reset(CreateFontIndirectW(&font));
     const LOGFONTW status = statusBarFont(dpi);
     resources.statusFont.reset(CreateFontIndirectW(&status));
-    if (!resources.font || !resources.boldFont || !resources.statusFont) throw PlatformError("Impossible de créer les polices");
+    if (!resources.font || !resources.boldFont || !resources.statusFont) throw PlatformError(TextId::CannotCreateFonts);
     if (layout_.icon) {
         // Icons drawn for the DPI rather than stretched from the system's size.
         const HINSTANCE instance = GetModuleHandleW(nullptr);
@@ -166,10 +167,7 @@ void Form::FitToDpi(const Placed& placed, UINT dpi) {
         for (const StatusPanel& panel : placed.entry->panels) edges.push_back(right += scale(panel.width, dpi));
         if (!edges.empty()) edges.back() = -1;
         SendMessageW(window, SB_SETPARTS, edges.size(), reinterpret_cast<LPARAM>(edges.data()));
-        for (std::size_t i = 0; i < placed.entry->panels.size(); ++i) {
-            const std::wstring text = L"\t" + widen(placed.entry->panels[i].text);  // a leading tab centres it
-            SendMessageW(window, SB_SETTEXTW, i, reinterpret_cast<LPARAM>(text.c_str()));
-        }
+        ShowPanelTexts(placed);
         break;
     }
     case ControlKind::Picture:
@@ -179,6 +177,14 @@ void Form::FitToDpi(const Placed& placed, UINT dpi) {
         const HFONT chosen = (placed.entry->options & BoldFont) ? dpiResources_.boldFont.get() : dpiResources_.font.get();
         SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(chosen), FALSE);
     }
+    }
+}
+
+void Form::ShowPanelTexts(const Placed& statusBar) const {
+    const std::span<const StatusPanel> panels = statusBar.entry->panels;
+    for (std::size_t i = 0; i < panels.size(); ++i) {
+        const std::wstring text = L"\t" + localized(panels[i].text);  // a leading tab centres it
+        SendMessageW(statusBar.control->Handle(), SB_SETTEXTW, i, reinterpret_cast<LPARAM>(text.c_str()));
     }
 }
 

@@ -7,50 +7,81 @@ namespace quillora::ui {
 
 namespace {
 
-[[noreturn]] void refuseMenu() { throw PlatformError("Impossible de créer le menu"); }
+[[noreturn]] void refuseMenu() { throw PlatformError(TextId::CannotCreateMenu); }
 
 void append(HMENU menu, UINT flags, UINT_PTR id, const std::wstring& caption) {
     if (!AppendMenuW(menu, flags, id, caption.empty() ? nullptr : caption.c_str())) refuseMenu();
 }
 
+std::wstring captionIn(TextId text, Language language) { return widen(textOf(text, language)); }
+
+// A new popup menu appended to `parent`, which owns it from then on.
+HMENU appendPopup(HMENU parent, const std::wstring& caption) {
+    const HMENU popup = CreatePopupMenu();
+    if (!popup) refuseMenu();
+    if (!AppendMenuW(parent, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(popup), caption.c_str())) {
+        DestroyMenu(popup);
+        refuseMenu();
+    }
+    return popup;
+}
+
+UINT itemCount(HMENU menu) { return static_cast<UINT>(GetMenuItemCount(menu)); }
+
 }  // namespace
 
-void MenuBar::Create(std::span<const MenuLayout> menus) {
+void MenuBar::Create(std::span<const MenuLayout> menus, Language language) {
     menu_.reset(CreateMenu());
     if (!menu_) refuseMenu();
     items_.clear();
+    captions_.clear();
     for (const MenuLayout& layout : menus) {
-        // Owned by the bar once appended to it, so that it goes with the bar.
-        const HMENU popup = CreatePopupMenu();
-        if (!popup) refuseMenu();
-        if (!AppendMenuW(menu_.get(), MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(popup), widen(layout.caption).c_str())) {
-            DestroyMenu(popup);
-            refuseMenu();
-        }
-        std::size_t groupStart = items_.size();  // the first item of the current run of radio items
-        bool afterRadio = false;
-        for (const MenuItemLayout& entry : layout.items) {
-            const UINT position = static_cast<UINT>(GetMenuItemCount(popup));
-            if (entry.caption.empty()) {
-                append(popup, MF_SEPARATOR, 0, {});
-                afterRadio = false;
-                continue;
-            }
-            append(popup, MF_STRING, static_cast<UINT_PTR>(entry.commandId), widen(entry.caption));
-            const bool radio = entry.check == MenuCheck::Radio;
-            items_.push_back({&entry, popup, position, position, position});
-            if (radio) {
-                if (!afterRadio) groupStart = items_.size() - 1;
-                for (std::size_t i = groupStart; i < items_.size(); ++i) {
-                    items_[i].groupFirst = items_[groupStart].position;
-                    items_[i].groupLast = position;
-                }
-            }
-            afterRadio = radio;
-        }
+        captions_.push_back({menu_.get(), itemCount(menu_.get()), layout.caption});
+        AppendItems(appendPopup(menu_.get(), captionIn(layout.caption, language)), layout.items, language);
     }
     for (const Item& item : items_) {
         if (item.layout->initiallyChecked) SetChecked(item.layout->commandId);
+    }
+}
+
+void MenuBar::AppendItems(HMENU popup, std::span<const MenuItemLayout> items, Language language) {
+    std::size_t groupStart = items_.size();  // the first item of the current run of radio items
+    bool afterRadio = false;
+    for (const MenuItemLayout& entry : items) {
+        const UINT position = itemCount(popup);
+        if (!entry.caption) {
+            append(popup, MF_SEPARATOR, 0, {});
+            afterRadio = false;
+            continue;
+        }
+        captions_.push_back({popup, position, *entry.caption});
+        if (!entry.submenu.empty()) {
+            AppendItems(appendPopup(popup, captionIn(*entry.caption, language)), entry.submenu, language);
+            afterRadio = false;
+            continue;
+        }
+        append(popup, MF_STRING, static_cast<UINT_PTR>(entry.commandId), captionIn(*entry.caption, language));
+        const bool radio = entry.check == MenuCheck::Radio;
+        items_.push_back({&entry, popup, position, position, position});
+        if (radio) {
+            if (!afterRadio) groupStart = items_.size() - 1;
+            for (std::size_t i = groupStart; i < items_.size(); ++i) {
+                items_[i].groupFirst = items_[groupStart].position;
+                items_[i].groupLast = position;
+            }
+        }
+        afterRadio = radio;
+    }
+}
+
+void MenuBar::ApplyLanguage(Language language) {
+    for (const Caption& caption : captions_) {
+        std::wstring text = captionIn(caption.text, language);
+        MENUITEMINFOW item{};
+        item.cbSize = sizeof item;
+        item.fMask = MIIM_STRING;
+        item.dwTypeData = text.data();
+        SetMenuItemInfoW(caption.menu, caption.position, TRUE, &item);
     }
 }
 

@@ -1,17 +1,18 @@
 // A form's menu bar, built from a table as a form file describes it: each
-// menu's items with their captions and mnemonics, command ids, and how they
-// check: not at all, on and off (a check item), or one of a group (radio
-// items; the radio items that follow each other in a menu form one group).
-// Choosing an item checks it as it should, then calls its handler.
+// menu's items with their captions and mnemonics, command ids, submenus, and
+// how they check: not at all, on and off (a check item), or one of a group
+// (radio items; the radio items that follow each other in a menu form one
+// group). Choosing an item checks it as it should, then calls its handler.
 #pragma once
 
 #include <windows.h>
 
+#include <optional>
 #include <span>
-#include <string_view>
 #include <vector>
 
 #include "handles.hpp"
+#include "language/texts.hpp"
 
 namespace quillora::ui {
 
@@ -22,15 +23,16 @@ using MenuHandler = void (Form::*)(int commandId);
 enum class MenuCheck { None, Toggle, Radio };
 
 struct MenuItemLayout {
-    std::string_view caption;  // UTF-8, "&" before the mnemonic; empty: a separator
-    int commandId = 0;         // from firstMenuCommandId on
+    std::optional<TextId> caption;  // "&" before the mnemonic; none: a separator
+    int commandId = 0;              // from firstMenuCommandId on; none for a submenu
     MenuCheck check = MenuCheck::None;
     bool initiallyChecked = false;
     MenuHandler onClick = nullptr;
+    std::span<const MenuItemLayout> submenu = {};  // its items, if it opens one
 };
 
 struct MenuLayout {
-    std::string_view caption;
+    TextId caption;
     std::span<const MenuItemLayout> items;
 };
 
@@ -43,8 +45,11 @@ public:
     MenuBar(const MenuBar&) = delete;
     MenuBar& operator=(const MenuBar&) = delete;
 
-    void Create(std::span<const MenuLayout> menus);
+    void Create(std::span<const MenuLayout> menus, Language language);
     HMENU Handle() const { return menu_.get(); }
+
+    // Every caption again, in `language`; checks stay as they are.
+    void ApplyLanguage(Language language);
 
     bool Checked(int commandId) const;
     // A check item on or off; a radio item checked, the rest of its group not.
@@ -61,10 +66,19 @@ private:
         UINT position;
         UINT groupFirst, groupLast;  // positions of its radio group
     };
+    // Where each caption stands, for another language.
+    struct Caption {
+        HMENU menu;
+        UINT position;
+        TextId text;
+    };
+
+    void AppendItems(HMENU popup, std::span<const MenuItemLayout> items, Language language);
     const Item* find(int commandId) const;
 
     OwnedMenu menu_;
     std::vector<Item> items_;
+    std::vector<Caption> captions_;
 };
 
 }  // namespace quillora::ui

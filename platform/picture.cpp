@@ -12,7 +12,7 @@ namespace {
 
 using Pixel = std::uint32_t;
 
-[[noreturn]] void unreadable() { throw PlatformError("Image illisible dans les ressources du programme"); }
+[[noreturn]] void unreadable() { throw PlatformError(TextId::UnreadablePicture); }
 
 // A 32-bit top-down DIB section, as GdiAlphaBlend takes it, and where its pixels are.
 GdiObject<HBITMAP> createSection(SIZE size, Pixel*& pixels) {
@@ -25,7 +25,7 @@ GdiObject<HBITMAP> createSection(SIZE size, Pixel*& pixels) {
     info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
     GdiObject<HBITMAP> section(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-    if (!section) throw PlatformError("Mémoire insuffisante pour afficher une image");
+    if (!section) throw PlatformError(TextId::NoMemoryForPicture);
     pixels = static_cast<Pixel*>(bits);
     return section;
 }

@@ -12,10 +12,12 @@ namespace {
 
 // The system's conversions count in int: a text they cannot take whole is
 // refused rather than passed on cut or empty.
-[[noreturn]] void refuseText() { throw PlatformError("Texte trop long pour être converti"); }
+[[noreturn]] void refuseTooLong() { throw PlatformError(TextId::TextTooLongToConvert); }
+// What the system fails to convert for any other reason is refused too.
+[[noreturn]] void refuseConversion() { throw PlatformError(TextId::TextNotConvertible); }
 
 int checkedLength(std::size_t size) {
-    if (size > static_cast<std::size_t>(INT_MAX)) refuseText();
+    if (size > static_cast<std::size_t>(INT_MAX)) refuseTooLong();
     return static_cast<int>(size);
 }
 
@@ -46,9 +48,9 @@ std::wstring widen(std::string_view utf8) {
     // Never more UTF-16 units than UTF-8 bytes.
     const int length = checkedLength(utf8.size());
     const int size = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), length, nullptr, 0);
-    if (size <= 0) refuseText();
+    if (size <= 0) refuseConversion();
     std::wstring result(static_cast<std::size_t>(size), L'\0');
-    if (MultiByteToWideChar(CP_UTF8, 0, utf8.data(), length, result.data(), size) != size) refuseText();
+    if (MultiByteToWideChar(CP_UTF8, 0, utf8.data(), length, result.data(), size) != size) refuseConversion();
     return result;
 }
 
@@ -57,7 +59,7 @@ std::string narrow(std::wstring_view utf16) {
     const int length = checkedLength(utf16.size());
     const int size = checkedLength(utf8Size(utf16));
     std::string result(static_cast<std::size_t>(size), '\0');
-    if (WideCharToMultiByte(CP_UTF8, 0, utf16.data(), length, result.data(), size, nullptr, nullptr) != size) refuseText();
+    if (WideCharToMultiByte(CP_UTF8, 0, utf16.data(), length, result.data(), size, nullptr, nullptr) != size) refuseConversion();
     return result;
 }
 

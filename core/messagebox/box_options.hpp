@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "language/texts.hpp"
 #include "messagebox/windows_constants.hpp"
 
 namespace quillora {
@@ -20,9 +21,9 @@ struct BoxOptionInfo {
     Value value;
     const WindowsConstant* constant;
     std::uint32_t code;
-    std::string_view caption;  // UTF-8, & before the mnemonic
+    TextId caption;  // & before the mnemonic
 
-    constexpr BoxOptionInfo(Value value, std::string_view constantName, std::string_view caption)
+    constexpr BoxOptionInfo(Value value, std::string_view constantName, TextId caption)
         : value(value), constant(namedConstant(constantName)), code(namedConstantValue(constantName)), caption(caption) {}
 };
 
@@ -32,16 +33,16 @@ using ModalityInfo = BoxOptionInfo<Modality>;
 // In menu order, which is also the order of the enumerations and the order in
 // which the named forms write them.
 inline constexpr std::array<BoxFlagInfo, 4> boxFlags{{
-    {BoxFlag::TopMost, "MB_TOPMOST", "&Toujours au premier plan"},
-    {BoxFlag::SetForeground, "MB_SETFOREGROUND", "Passer au &premier plan"},
-    {BoxFlag::RightAligned, "MB_RIGHT", "Texte aligné à &droite"},
-    {BoxFlag::RtlReading, "MB_RTLREADING", "&Lecture de droite à gauche"},
+    {BoxFlag::TopMost, "MB_TOPMOST", TextId::TopMostItem},
+    {BoxFlag::SetForeground, "MB_SETFOREGROUND", TextId::SetForegroundItem},
+    {BoxFlag::RightAligned, "MB_RIGHT", TextId::RightAlignedItem},
+    {BoxFlag::RtlReading, "MB_RTLREADING", TextId::RtlReadingItem},
 }};
 
 inline constexpr std::array<ModalityInfo, 3> modalities{{
-    {Modality::Window, "MB_APPLMODAL", "Modale pour la &fenêtre"},
-    {Modality::Task, "MB_TASKMODAL", "Modale pour la tâc&he"},
-    {Modality::System, "MB_SYSTEMMODAL", "Modale pour le s&ystème"},
+    {Modality::Window, "MB_APPLMODAL", TextId::WindowModalItem},
+    {Modality::Task, "MB_TASKMODAL", TextId::TaskModalItem},
+    {Modality::System, "MB_SYSTEMMODAL", TextId::SystemModalItem},
 }};
 
 constexpr const BoxFlagInfo& info(BoxFlag value) { return boxFlags[static_cast<std::size_t>(value)]; }

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <variant>
 
+#include "language/texts.hpp"
 #include "messagebox/box_options.hpp"
 #include "messagebox/windows_constants.hpp"
 
@@ -28,10 +29,9 @@ struct RadioChoiceInfo {
     const WindowsConstant* constant;  // null where the choice sets no bit
     std::uint32_t code;               // the constant's value
     std::string_view radioName;
-    std::string_view caption;  // UTF-8
+    TextId caption;
 
-    constexpr RadioChoiceInfo(Value value, std::string_view constantName, std::string_view radioName,
-                              std::string_view caption)
+    constexpr RadioChoiceInfo(Value value, std::string_view constantName, std::string_view radioName, TextId caption)
         : value(value), constant(namedConstant(constantName)), code(namedConstantValue(constantName)), radioName(radioName),
           caption(caption) {}
 };
@@ -44,13 +44,13 @@ struct ButtonSetInfo {
     const WindowsConstant* constant;
     std::uint32_t code;
     std::string_view radioName;
-    std::string_view caption;  // UTF-8
+    TextId caption;
     // The box's buttons, left to right; one response block each, in this order.
     std::array<Response, 3> responseStorage;
     std::size_t buttonCount;
 
-    constexpr ButtonSetInfo(ButtonSet value, std::string_view constantName, std::string_view radioName,
-                            std::string_view caption, std::array<Response, 3> responses, std::size_t buttonCount)
+    constexpr ButtonSetInfo(ButtonSet value, std::string_view constantName, std::string_view radioName, TextId caption,
+                            std::array<Response, 3> responses, std::size_t buttonCount)
         : value(value), constant(namedConstant(constantName)), code(namedConstantValue(constantName)), radioName(radioName),
           caption(caption), responseStorage(responses), buttonCount(buttonCount) {}
 
@@ -70,29 +70,29 @@ struct ResponseInfo {
 // Each table lists its values in display order, top to bottom, which is also
 // the order of the enumeration.
 inline constexpr std::array<IconKindInfo, 5> iconKinds{{
-    {IconKind::Information, "MB_ICONINFORMATION", "RBinfo", "Information"},
-    {IconKind::Error, "MB_ICONERROR", "RBerreur", "Erreur"},
-    {IconKind::Question, "MB_ICONQUESTION", "RBquestion", "Question"},
-    {IconKind::Warning, "MB_ICONWARNING", "RBavertir", "Avertissement"},
-    {IconKind::None, "", "RBrien", "Aucun"},
+    {IconKind::Information, "MB_ICONINFORMATION", "RBinfo", TextId::IconInformation},
+    {IconKind::Error, "MB_ICONERROR", "RBerreur", TextId::IconError},
+    {IconKind::Question, "MB_ICONQUESTION", "RBquestion", TextId::IconQuestion},
+    {IconKind::Warning, "MB_ICONWARNING", "RBavertir", TextId::IconWarning},
+    {IconKind::None, "", "RBrien", TextId::IconNone},
 }};
 
 inline constexpr std::array<ButtonSetInfo, 7> buttonSets{{
-    {ButtonSet::Ok, "MB_OK", "RBok", "OK", {Response::Ok}, 1},
-    {ButtonSet::OkCancel, "MB_OKCANCEL", "RBoka", "OK - Annuler", {Response::Ok, Response::Cancel}, 2},
-    {ButtonSet::AbortRetryIgnore, "MB_ABORTRETRYIGNORE", "RBari", "Abandon - Réessayer - Ignorer",
+    {ButtonSet::Ok, "MB_OK", "RBok", TextId::ButtonsOk, {Response::Ok}, 1},
+    {ButtonSet::OkCancel, "MB_OKCANCEL", "RBoka", TextId::ButtonsOkCancel, {Response::Ok, Response::Cancel}, 2},
+    {ButtonSet::AbortRetryIgnore, "MB_ABORTRETRYIGNORE", "RBari", TextId::ButtonsAbortRetryIgnore,
      {Response::Abort, Response::Retry, Response::Ignore}, 3},
-    {ButtonSet::YesNoCancel, "MB_YESNOCANCEL", "RBona", "Oui - Non - Annuler", {Response::Yes, Response::No, Response::Cancel}, 3},
-    {ButtonSet::YesNo, "MB_YESNO", "RBon", "Oui - Non", {Response::Yes, Response::No}, 2},
-    {ButtonSet::RetryCancel, "MB_RETRYCANCEL", "RBra", "Réessayer - Annuler", {Response::Retry, Response::Cancel}, 2},
-    {ButtonSet::CancelTryContinue, "MB_CANCELTRYCONTINUE", "RBarc", "Annuler - Réessayer - Continuer",
+    {ButtonSet::YesNoCancel, "MB_YESNOCANCEL", "RBona", TextId::ButtonsYesNoCancel, {Response::Yes, Response::No, Response::Cancel}, 3},
+    {ButtonSet::YesNo, "MB_YESNO", "RBon", TextId::ButtonsYesNo, {Response::Yes, Response::No}, 2},
+    {ButtonSet::RetryCancel, "MB_RETRYCANCEL", "RBra", TextId::ButtonsRetryCancel, {Response::Retry, Response::Cancel}, 2},
+    {ButtonSet::CancelTryContinue, "MB_CANCELTRYCONTINUE", "RBarc", TextId::ButtonsCancelTryContinue,
      {Response::Cancel, Response::TryAgain, Response::Continue}, 3},
 }};
 
 inline constexpr std::array<DefaultButtonInfo, 3> defaultButtons{{
-    {DefaultButton::First, "MB_DEFBUTTON1", "RBdef1", "Premier bouton"},
-    {DefaultButton::Second, "MB_DEFBUTTON2", "RBdef2", "Deuxième bouton"},
-    {DefaultButton::Third, "MB_DEFBUTTON3", "RBdef3", "Troisième bouton"},
+    {DefaultButton::First, "MB_DEFBUTTON1", "RBdef1", TextId::DefaultFirst},
+    {DefaultButton::Second, "MB_DEFBUTTON2", "RBdef2", TextId::DefaultSecond},
+    {DefaultButton::Third, "MB_DEFBUTTON3", "RBdef3", TextId::DefaultThird},
 }};
 
 inline constexpr std::array<ResponseInfo, 9> responses{{

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "indexed_table.hpp"
+#include "language/texts.hpp"
 
 namespace quillora {
 
@@ -34,7 +35,7 @@ template <typename Value>
 struct CodeFormChoice {
     Value value;
     std::string_view storedWord;
-    std::string_view caption;  // UTF-8, & before the mnemonic
+    TextId caption;  // & before the mnemonic
 };
 
 // The settings' value names, one per group.
@@ -45,19 +46,19 @@ inline constexpr std::string_view answerFormSetting = "Reponses";
 // Each group in menu order, the default first, which is also the order of the
 // enumeration.
 inline constexpr std::array<CodeFormChoice<CallForm>, 3> callForms{{
-    {CallForm::WindowsMessageBox, "MessageBox", "&MessageBox(Handle, …)"},
-    {CallForm::ApplicationMessageBox, "Application.MessageBox", "&Application.MessageBox(…)"},
-    {CallForm::MessageBoxW, "MessageBoxW", "&C / C++ : MessageBoxW(hWnd, …)"},
+    {CallForm::WindowsMessageBox, "MessageBox", TextId::CallMessageBoxItem},
+    {CallForm::ApplicationMessageBox, "Application.MessageBox", TextId::CallApplicationItem},
+    {CallForm::MessageBoxW, "MessageBoxW", TextId::CallCItem},
 }};
 
 inline constexpr std::array<CodeFormChoice<ValueForm>, 2> valueForms{{
-    {ValueForm::Numbers, "Nombres", "&Nombres"},
-    {ValueForm::Constants, "Constantes", "Cons&tantes nommées"},
+    {ValueForm::Numbers, "Nombres", TextId::NumbersItem},
+    {ValueForm::Constants, "Constantes", TextId::ConstantsItem},
 }};
 
 inline constexpr std::array<CodeFormChoice<AnswerForm>, 2> answerForms{{
-    {AnswerForm::If, "If", "Un bloc &If par bouton"},
-    {AnswerForm::Case, "Case", "Un ca&se (switch en C / C++)"},
+    {AnswerForm::If, "If", TextId::IfItem},
+    {AnswerForm::Case, "Case", TextId::CaseItem},
 }};
 
 static_assert(indexedByValue(callForms) && indexedByValue(valueForms) && indexedByValue(answerForms));

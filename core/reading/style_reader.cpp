@@ -42,11 +42,11 @@ public:
         const StyleChoices choices = std::get<StyleChoices>(parts);
         const ButtonSetInfo& set = info(choices.buttons);
         if (static_cast<std::size_t>(choices.defaultButton) >= set.buttonCount) {
-            std::string button(info(choices.defaultButton).caption);
+            std::string button(textOf(info(choices.defaultButton).caption, Language::French));
             button[0] = static_cast<char>(button[0] - 'A' + 'a');
             SourceCursor::failAt(
                 offsetOf(ConstantField::DefaultButton),
-                "Le jeu de boutons « " + std::string(set.caption) + " » n'a pas de " + button + " à mettre par défaut");
+                "Le jeu de boutons « " + std::string(textOf(set.caption, Language::French)) + " » n'a pas de " + button + " à mettre par défaut");
         }
         return choices;
     }

@@ -7,13 +7,15 @@
 namespace quillora {
 namespace {
 
+std::string_view french(TextId caption) { return textOf(caption, Language::French); }
+
 TEST(Choices, TablesHoldTheCaptionsCodesAndRadioNamesInDisplayOrder) {
     const std::vector<std::tuple<std::string_view, std::uint32_t, std::string_view>> icons{
         {"RBinfo", 64, "Information"}, {"RBerreur", 16, "Erreur"},     {"RBquestion", 32, "Question"},
         {"RBavertir", 48, "Avertissement"}, {"RBrien", 0, "Aucun"}};
     ASSERT_EQ(iconKinds.size(), icons.size());
     for (std::size_t i = 0; i < icons.size(); ++i) {
-        EXPECT_EQ(std::tie(iconKinds[i].radioName, iconKinds[i].code, iconKinds[i].caption), icons[i]);
+        EXPECT_EQ(std::make_tuple(iconKinds[i].radioName, iconKinds[i].code, french(iconKinds[i].caption)), icons[i]);
     }
 
     const std::vector<std::tuple<std::string_view, std::uint32_t, std::string_view, int>> sets{
@@ -27,7 +29,7 @@ TEST(Choices, TablesHoldTheCaptionsCodesAndRadioNamesInDisplayOrder) {
     ASSERT_EQ(buttonSets.size(), sets.size());
     for (std::size_t i = 0; i < sets.size(); ++i) {
         const ButtonSetInfo& set = buttonSets[i];
-        EXPECT_EQ(std::make_tuple(set.radioName, set.code, set.caption, defaultButtonsEnabled(set.value)), sets[i]);
+        EXPECT_EQ(std::make_tuple(set.radioName, set.code, french(set.caption), defaultButtonsEnabled(set.value)), sets[i]);
     }
 
     const std::vector<std::tuple<std::string_view, std::uint32_t, std::string_view>> defaults{
@@ -36,7 +38,7 @@ TEST(Choices, TablesHoldTheCaptionsCodesAndRadioNamesInDisplayOrder) {
         {"RBdef3", 512, "Troisi\xC3\xA8me bouton"}};
     ASSERT_EQ(defaultButtons.size(), defaults.size());
     for (std::size_t i = 0; i < defaults.size(); ++i) {
-        EXPECT_EQ(std::tie(defaultButtons[i].radioName, defaultButtons[i].code, defaultButtons[i].caption), defaults[i]);
+        EXPECT_EQ(std::make_tuple(defaultButtons[i].radioName, defaultButtons[i].code, french(defaultButtons[i].caption)), defaults[i]);
     }
 }
 
@@ -101,7 +103,7 @@ TEST(BoxOptions, TablesHoldTheConstantsCodesAndCaptionsInMenuOrder) {
         {"MB_RTLREADING", 0x100000, "&Lecture de droite \xC3\xA0 gauche"}};
     ASSERT_EQ(boxFlags.size(), flags.size());
     for (std::size_t i = 0; i < flags.size(); ++i) {
-        EXPECT_EQ(std::make_tuple(boxFlags[i].constant->name, boxFlags[i].code, boxFlags[i].caption), flags[i]);
+        EXPECT_EQ(std::make_tuple(boxFlags[i].constant->name, boxFlags[i].code, french(boxFlags[i].caption)), flags[i]);
     }
 
     const std::vector<std::tuple<std::string_view, std::uint32_t, std::string_view>> modes{
@@ -110,7 +112,7 @@ TEST(BoxOptions, TablesHoldTheConstantsCodesAndCaptionsInMenuOrder) {
         {"MB_SYSTEMMODAL", 0x1000, "Modale pour le s&yst\xC3\xA8me"}};
     ASSERT_EQ(modalities.size(), modes.size());
     for (std::size_t i = 0; i < modes.size(); ++i) {
-        EXPECT_EQ(std::make_tuple(modalities[i].constant->name, modalities[i].code, modalities[i].caption), modes[i]);
+        EXPECT_EQ(std::make_tuple(modalities[i].constant->name, modalities[i].code, french(modalities[i].caption)), modes[i]);
     }
 }
 

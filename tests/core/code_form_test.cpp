@@ -18,7 +18,7 @@ TEST(CodeForm, TablesHoldTheStoredWordsAndMenuCaptionsInMenuOrder) {
     using Rows = std::vector<std::pair<std::string_view, std::string_view>>;
     const auto rowsOf = [](const auto& group) {
         Rows rows;
-        for (const auto& choice : group) rows.emplace_back(choice.storedWord, choice.caption);
+        for (const auto& choice : group) rows.emplace_back(choice.storedWord, textOf(choice.caption, Language::French));
         return rows;
     };
     EXPECT_EQ(rowsOf(callForms), (Rows{{"MessageBox", "&MessageBox(Handle, \xE2\x80\xA6)"},

@@ -63,7 +63,7 @@ TEST(Snippet, EachSetWritesOneBlockPerButtonInTheOrderOfItsCaption) {
          {"2 then     //si clic sur annuler", "10 then     //si clic sur reessayer", "11 then     //si clic sur continuer"}},
     };
     for (const auto& [set, tests] : cases) {
-        SCOPED_TRACE(std::string(info(set).caption));
+        SCOPED_TRACE(std::string(textOf(info(set).caption, Language::French)));
         const Lines lines = buildSnippet(choicesOf(IconKind::Warning, set, DefaultButton::First, "t", "m"));
         ASSERT_EQ(lines.size(), 5 + 5 * tests.size());
         EXPECT_EQ(lines[0], "var choix: integer;");

@@ -9,6 +9,8 @@
 
 namespace quillora::gui {
 
+std::wstring shownText(TextId id, Language language) { return widen(textOf(id, language)); }
+
 void design(const Program& program, const std::vector<const wchar_t*>& clicks, const std::wstring& title,
             const std::wstring& message) {
     for (const wchar_t* caption : clicks) program.click(program.button(caption));

@@ -17,6 +17,9 @@
 
 namespace quillora::gui {
 
+// A text of the program's table as the program shows it in `language`.
+std::wstring shownText(TextId id, Language language = Language::French);
+
 inline const wchar_t* const boxPreviewCaption = L"Aper\u00e7u de la boite";
 inline const wchar_t* const showCodeCaption = L"Aper\u00e7u du code";
 inline const wchar_t* const copyCodeCaption = L"Copier le code";

@@ -34,9 +34,9 @@ template <typename Done>
 // Whether the designer shows the choices and texts of `design`.
 bool shows(const Program& program, const DesignerChoices& design) {
     return program.text(program.edit(0)) == widen(design.title) && program.text(program.edit(1)) == widen(design.message) &&
-           isChecked(program.button(widen(std::string(info(design.icon).caption)))) &&
-           isChecked(program.button(widen(std::string(info(design.buttons).caption)))) &&
-           isChecked(program.button(widen(std::string(info(design.defaultButton).caption))));
+           isChecked(program.button(shownText(info(design.icon).caption))) &&
+           isChecked(program.button(shownText(info(design.buttons).caption))) &&
+           isChecked(program.button(shownText(info(design.defaultButton).caption)));
 }
 
 // What "Copier le code" gives in `form`: it shows every choice, every box

@@ -85,8 +85,8 @@ struct Design {
 };
 
 void apply(const Program& program, const Design& design) {
-    std::vector<std::wstring> captions{widen(std::string(info(design.icon).caption)), widen(std::string(info(design.buttons).caption)),
-                                       widen(std::string(info(design.defaultButton).caption))};
+    std::vector<std::wstring> captions{shownText(info(design.icon).caption), shownText(info(design.buttons).caption),
+                                       shownText(info(design.defaultButton).caption)};
     for (const std::wstring& caption : captions) program.click(program.button(caption));
     program.setText(program.edit(0), design.title);
     program.setText(program.edit(1), design.message);
@@ -197,7 +197,7 @@ TEST_F(ShippedProgram, LireUnAppelTakesACallIntoTheDesignerOrSaysWhyNot) {
 
 TEST_F(ShippedProgram, AperçuDeLaBoiteShowsTheBoxOfEverySet) {
     for (const ButtonSetInfo& set : buttonSets) {
-        SCOPED_TRACE(std::string(set.caption));
+        SCOPED_TRACE(std::string(textOf(set.caption, Language::French)));
         const auto buttons = set.responses();
         const DefaultButton defaultButton = buttons.size() > 1 ? DefaultButton::Second : DefaultButton::First;
         const IconKind icon = iconKinds[static_cast<std::size_t>(set.value) % iconKinds.size()].value;

@@ -4,6 +4,9 @@
 // whose closing would end the event loop.
 #include <gtest/gtest.h>
 
+#include <windows.h>
+#include <commctrl.h>
+
 #include <chrono>
 #include <string>
 #include <thread>
@@ -32,6 +35,12 @@ bool waitFor(Condition condition, std::chrono::milliseconds timeout = 15s) {
     return true;
 }
 
+std::wstring windowText(HWND window) {
+    wchar_t text[256] = {};
+    GetWindowTextW(window, text, 256);
+    return text;
+}
+
 LOGFONTW fontOf(HWND control) {
     LOGFONTW font{};
     GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof font, &font);
@@ -56,10 +65,10 @@ public:
 
 private:
     static constexpr ControlLayout controls[] = {
-        {"Text", ControlKind::Memo, "", {4, 4, 100, 50}, "texte", 0},
-        {"Logo", ControlKind::Picture, "", {4, 60, 40, 40}, "", noTabStop, 0, nullptr, L"NO_SUCH_PICTURE"},
+        {"Text", ControlKind::Memo, "", {4, 4, 100, 50}, TextId::CodeWindowInitialText, 0},
+        {"Logo", ControlKind::Picture, "", {4, 60, 40, 40}, {}, noTabStop, 0, nullptr, L"NO_SUCH_PICTURE"},
     };
-    static constexpr FormLayout layout{L"QuilloraBrokenForm", "Cass\xC3\xA9", 200, 120, BorderStyle::Single, nullptr, controls};
+    static constexpr FormLayout layout{L"QuilloraBrokenForm", TextId::ProductName, 200, 120, BorderStyle::Single, nullptr, controls};
 };
 
 TEST(FormLifetime, AStartThatFailsHalfwayDestroysTheWindowBeforeItsControls) {
@@ -77,12 +86,12 @@ public:
     StatusBar Status{*this, "Status"};
 
 private:
-    static constexpr StatusPanel panels[] = {{60, "un"}, {40, "deux"}};
+    static constexpr StatusPanel panels[] = {{60, TextId::StatusProduct}, {40, TextId::Notice}};
     static constexpr ControlLayout controls[] = {
-        {"Caption", ControlKind::Label, "", {4, 4, 100, 13}, "Libell\xC3\xA9"},
-        {"Status", ControlKind::StatusBar, "", {0, 100, 200, 19}, "", noTabStop, 0, nullptr, nullptr, panels},
+        {"Caption", ControlKind::Label, "", {4, 4, 100, 13}, TextId::GeneratorLabel},
+        {"Status", ControlKind::StatusBar, "", {0, 100, 200, 19}, {}, noTabStop, 0, nullptr, nullptr, panels},
     };
-    static constexpr FormLayout layout{L"QuilloraDpiForm", "DPI", 200, 119, BorderStyle::Single, nullptr, controls};
+    static constexpr FormLayout layout{L"QuilloraDpiForm", TextId::ProductName, 200, 119, BorderStyle::Single, nullptr, controls};
 };
 
 TEST(FormDpi, AMoveToAnotherDpiGivesControlsAndStatusBarFontsOfThatDpi) {
@@ -104,17 +113,98 @@ TEST(FormDpi, AMoveToAnotherDpiGivesControlsAndStatusBarFontsOfThatDpi) {
     EXPECT_EQ(GetObjectType(oldStatusFont), 0u) << "the old status-bar font is freed";
 }
 
+// A form with a caption of each kind, user texts and a menu with a submenu.
+class LanguageForm : public Form {
+public:
+    LanguageForm() : Form(layout) {}
+    GroupBox Group{*this, "Group"};
+    RadioButton Choice{*this, "Choice"};
+    Edit Title{*this, "Title"};
+    Button Close{*this, "Close"};
+    StatusBar Status{*this, "Status"};
+
+private:
+    static constexpr StatusPanel panels[] = {{60, TextId::IconNone}, {40, TextId::Notice}};
+    static constexpr ControlLayout controls[] = {
+        {"Group", ControlKind::GroupBox, "", {4, 4, 150, 40}, TextId::DefaultButtonGroup, 0},
+        {"Choice", ControlKind::RadioButton, "Group", {8, 16, 120, 17}, TextId::DefaultFirst, 0, InitiallyChecked},
+        {"Title", ControlKind::Edit, "", {4, 50, 100, 21}, {}, 1},
+        {"Close", ControlKind::Button, "", {110, 50, 80, 25}, TextId::CloseButton, 2},
+        {"Status", ControlKind::StatusBar, "", {0, 100, 200, 19}, {}, noTabStop, 0, nullptr, nullptr, panels},
+    };
+    static constexpr MenuItemLayout languageItems[] = {
+        {TextId::LanguageFrench, 1100, MenuCheck::Radio, true},
+        {TextId::LanguageEnglish, 1101, MenuCheck::Radio},
+    };
+    static constexpr MenuItemLayout fileItems[] = {
+        {TextId::LanguageMenu, 0, MenuCheck::None, false, nullptr, languageItems},
+        {},
+        {TextId::TopMostItem, 1102, MenuCheck::Toggle},
+    };
+    static constexpr MenuLayout menu[] = {{TextId::FileMenu, fileItems}};
+    static constexpr FormLayout layout{L"QuilloraLanguageForm", TextId::CodeWindowCaption, 200, 119, BorderStyle::Single,
+                                       nullptr, controls, menu};
+};
+
+std::wstring panelText(HWND statusBar, int panel) {
+    wchar_t text[128] = {};
+    SendMessageW(statusBar, SB_GETTEXTW, panel, reinterpret_cast<LPARAM>(text));
+    return text;
+}
+
+std::wstring menuText(HMENU menu, UINT position) {
+    wchar_t text[128] = {};
+    GetMenuStringW(menu, position, text, 128, MF_BYPOSITION);
+    return text;
+}
+
+TEST(FormLanguage, EveryCaptionFollowsTheApplicationsLanguageAndNothingElseChanges) {
+    LanguageForm* form = nullptr;
+    application.CreateForm(form);
+    form->Title.SetText("Texte tap\xC3\xA9");
+    form->Menu().SetChecked(1101);
+    form->Menu().SetChecked(1102, true);
+    const HMENU file = GetSubMenu(form->Menu().Handle(), 0);
+    const HMENU languages = GetSubMenu(file, 0);
+
+    application.SetLanguage(Language::English);
+    EXPECT_EQ(windowText(form->Handle()), L"Quillora - Code preview");
+    EXPECT_EQ(windowText(form->Group.Handle()), L"Default button");
+    EXPECT_EQ(windowText(form->Choice.Handle()), L"First button");
+    EXPECT_EQ(windowText(form->Close.Handle()), L"Close");
+    EXPECT_EQ(windowText(form->Title.Handle()), L"Texte tap\u00e9") << "the user's text stays";
+    EXPECT_EQ(panelText(form->Status.Handle(), 0), L"\tNone");
+    EXPECT_EQ(menuText(form->Menu().Handle(), 0), L"&File");
+    EXPECT_EQ(menuText(file, 0), L"&Langue / Language");
+    EXPECT_EQ(menuText(file, 2), L"Always on &top");
+    EXPECT_EQ(menuText(languages, 1), L"&English");
+    EXPECT_TRUE(form->Menu().Checked(1101) && form->Menu().Checked(1102)) << "checks stay";
+    EXPECT_FALSE(form->Menu().Checked(1100));
+    EXPECT_TRUE(form->Choice.Checked());
+
+    application.SetLanguage(Language::French);
+    EXPECT_EQ(windowText(form->Handle()), L"Quillora - Aper\u00e7u du code");
+    EXPECT_EQ(windowText(form->Group.Handle()), L"Boutton par d\u00e9faut");
+    EXPECT_EQ(windowText(form->Close.Handle()), L"Fermer");
+    EXPECT_EQ(panelText(form->Status.Handle(), 0), L"\tAucun");
+    EXPECT_EQ(menuText(form->Menu().Handle(), 0), L"&Fichier");
+    EXPECT_EQ(menuText(file, 2), L"&Toujours au premier plan");
+}
+
 class ThrowingForm : public Form {
 public:
     ThrowingForm() : Form(layout) {}
     Button Go{*this, "Go"};
+    Button Fail{*this, "Fail"};
     void GoClick(Control&) { throw std::runtime_error("\xC3\x89" "chec voulu"); }
+    void FailClick(Control&) { throw PlatformError(TextId::CannotOpenClipboard); }
 
 private:
     static inline const ControlLayout controls[] = {
-        {"Go", ControlKind::Button, "", {4, 4, 80, 25}, "Go", 0, 0, Form::Handler(&ThrowingForm::GoClick)},
+        {"Go", ControlKind::Button, "", {4, 4, 80, 25}, TextId::CloseButton, 0, 0, Form::Handler(&ThrowingForm::GoClick)},
+        {"Fail", ControlKind::Button, "", {4, 34, 80, 25}, TextId::CopyCodeButton, 1, 0, Form::Handler(&ThrowingForm::FailClick)},
     };
-    static constexpr FormLayout layout{L"QuilloraThrowingForm", "Lanceur", 100, 40, BorderStyle::Single, nullptr, controls};
+    static constexpr FormLayout layout{L"QuilloraThrowingForm", TextId::ProductName, 100, 70, BorderStyle::Single, nullptr, controls};
 };
 
 // The caption and text of the first box this process shows, read by another
@@ -122,12 +212,6 @@ private:
 struct SeenBox {
     std::wstring caption, text;
 };
-
-std::wstring windowText(HWND window) {
-    wchar_t text[256] = {};
-    GetWindowTextW(window, text, 256);
-    return text;
-}
 
 std::thread watchForBox(SeenBox& seen) {
     return std::thread([&seen] {
@@ -144,17 +228,33 @@ std::thread watchForBox(SeenBox& seen) {
     });
 }
 
-TEST(Callbacks, AnExceptionInAHandlerIsShownInTheErrorBoxAndTheFormLivesOn) {
-    ThrowingForm* form = nullptr;
-    application.CreateForm(form);
+// What a click on `button` shows in the error box, read by another thread.
+SeenBox boxAfterClicking(const Button& button) {
     SeenBox seen;
     std::thread watcher = watchForBox(seen);
     // The handler throws inside the window procedure, under the system's frames.
-    SendMessageW(form->Go.Handle(), BM_CLICK, 0, 0);
+    SendMessageW(button.Handle(), BM_CLICK, 0, 0);
     watcher.join();
+    return seen;
+}
+
+TEST(Callbacks, AnExceptionInAHandlerIsShownInTheErrorBoxAndTheFormLivesOn) {
+    ThrowingForm* form = nullptr;
+    application.CreateForm(form);
+    const SeenBox seen = boxAfterClicking(form->Go);
     EXPECT_EQ(seen.caption, L"Quillora v1.0");
-    EXPECT_EQ(seen.text, L"\u00c9chec voulu.");
+    EXPECT_EQ(seen.text, L"Erreur inattendue : \u00c9chec voulu.");
     EXPECT_TRUE(IsWindow(form->Handle())) << "the form lives on";
+}
+
+TEST(Callbacks, APlatformErrorIsShownInTheInterfacesLanguage) {
+    ThrowingForm* form = nullptr;
+    application.CreateForm(form);
+    EXPECT_EQ(boxAfterClicking(form->Fail).text, L"Impossible d'ouvrir le Presse-papiers.");
+    application.SetLanguage(Language::English);
+    EXPECT_EQ(boxAfterClicking(form->Fail).text, L"Cannot open clipboard.");
+    EXPECT_EQ(boxAfterClicking(form->Go).text, L"Unexpected error: \u00c9chec voulu.");
+    application.SetLanguage(Language::French);
 }
 
 TEST(TextConversion, RoundTripsAndReplacesOnlyLoneSurrogates) {
