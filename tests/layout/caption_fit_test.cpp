@@ -1,0 +1,156 @@
+// Every caption of the program's windows shows whole: its extent in its
+// control's own font, with the control's check mark, frame or margins, fits
+// the part of the control that the window shows, in every language the
+// program speaks that is not bound to the classic layout, at 96 DPI and at
+// 144 DPI. The French layout is the classic one as it has always been, cut
+// captions included: it is measured too, to show that the test sees them.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "Unit1.hpp"
+#include "Unit2.hpp"
+#include "application.hpp"
+#include "dpi.hpp"
+#include "text.hpp"
+
+namespace quillora {
+namespace {
+
+std::wstring textOfWindow(HWND window) {
+    std::vector<wchar_t> text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1);
+    const int length = GetWindowTextW(window, text.data(), static_cast<int>(text.size()));
+    return {text.data(), static_cast<std::size_t>(length)};
+}
+
+std::wstring classOf(HWND window) {
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    return name;
+}
+
+// The rectangle a text takes in a window's font, drawn with `format`.
+RECT drawnExtent(HWND window, const std::wstring& text, UINT format, int width) {
+    const HDC dc = GetDC(window);
+    const HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)));
+    RECT rect{0, 0, width, 0};
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &rect, format | DT_CALCRECT);
+    SelectObject(dc, previous);
+    ReleaseDC(window, dc);
+    return rect;
+}
+
+struct CutCaption {
+    std::wstring caption;
+    int needed;  // pixels
+    int shown;
+};
+
+// The part of a control that its window shows.
+RECT shownPart(HWND control) {
+    RECT rect{}, client{};
+    GetWindowRect(control, &rect);
+    MapWindowPoints(HWND_DESKTOP, GetParent(control), reinterpret_cast<POINT*>(&rect), 2);
+    GetClientRect(GetParent(control), &client);
+    IntersectRect(&rect, &rect, &client);
+    return rect;
+}
+
+// The captions of a window's controls that do not show whole at `dpi`.
+std::vector<CutCaption> cutCaptions(HWND window, UINT dpi) {
+    const auto scaled = [dpi](int pixels) { return MulDiv(pixels, static_cast<int>(dpi), 96); };
+    std::vector<CutCaption> cut;
+    for (HWND control = GetWindow(window, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
+        const std::wstring text = textOfWindow(control);
+        const LONG_PTR style = GetWindowLongPtrW(control, GWL_STYLE);
+        const RECT part = shownPart(control);
+        const int width = part.right - part.left, height = part.bottom - part.top;
+        if (text.empty()) continue;
+        int needed = 0;
+        if (classOf(control) == L"Static") {
+            // Labels wrap at word boundaries: every line must fit, and all of them.
+            const UINT prefix = (style & SS_NOPREFIX) ? DT_NOPREFIX : 0;
+            const RECT drawn = drawnExtent(control, text, DT_WORDBREAK | prefix, width);
+            if (drawn.bottom > height) cut.push_back({text, drawn.bottom, height});
+            needed = drawn.right;
+        } else if (classOf(control) == L"Button") {
+            const int textWidth = drawnExtent(control, text, DT_SINGLELINE, 0).right;
+            switch (style & BS_TYPEMASK) {
+            case BS_GROUPBOX: needed = textWidth + scaled(2 * 8); break;  // the caption's inset on either side
+            case BS_AUTORADIOBUTTON:
+            case BS_AUTOCHECKBOX: needed = scaled(13 + 4) + textWidth; break;  // the mark and its gap
+            default: needed = textWidth + scaled(2 * 4); break;                 // the button's frame and margins
+            }
+        } else {
+            continue;  // edits and the status bar show the user's texts and the program's own
+        }
+        if (needed > width) cut.push_back({text, needed, width});
+    }
+    return cut;
+}
+
+std::string describe(const std::vector<CutCaption>& cut) {
+    std::string text;
+    for (const CutCaption& caption : cut) {
+        text += '"';
+        text += ui::narrow(caption.caption);
+        text += "\" needs " + std::to_string(caption.needed) + " pixels, shows " + std::to_string(caption.shown) + "\n";
+    }
+    return text;
+}
+
+// The program's windows, as its start-up makes them.
+class Windows : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        ui::application.CreateForm(Principal);
+        ui::application.CreateForm(apercu);
+    }
+
+    static std::vector<HWND> forms() { return {Principal->Handle(), apercu->Handle()}; }
+
+    static void moveToDpi(UINT dpi) {
+        for (HWND form : forms()) {
+            RECT suggested{};
+            GetWindowRect(form, &suggested);
+            SendMessageW(form, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+        }
+    }
+};
+
+TEST_F(Windows, EveryEnglishCaptionShowsWholeAt96And144Dpi) {
+    ui::application.SetLanguage(Language::English);
+    for (UINT dpi : {96u, 144u}) {
+        SCOPED_TRACE(std::to_string(dpi) + " DPI");
+        moveToDpi(dpi);
+        for (HWND form : forms()) EXPECT_EQ(describe(cutCaptions(form, dpi)), "");
+    }
+    moveToDpi(96);
+    ui::application.SetLanguage(Language::French);
+}
+
+TEST_F(Windows, TheMeasureSeesTheCaptionsTheClassicFrenchLayoutCuts) {
+    ASSERT_EQ(ui::windowDpi(Principal->Handle()), 96u) << "the tests run at 96 DPI";
+    const std::vector<CutCaption> cut = cutCaptions(Principal->Handle(), 96);
+    const auto isCut = [&](const wchar_t* caption) {
+        for (const CutCaption& c : cut) {
+            if (c.caption == caption) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(isCut(L"   sans\r\nillustration")) << describe(cut);
+    EXPECT_FALSE(isCut(L"OK - Annuler")) << describe(cut);
+}
+
+}  // namespace
+}  // namespace quillora
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    quillora::ui::application.Initialize();
+    quillora::ui::application.SetTitle("Quillora v1.0");
+    return RUN_ALL_TESTS();
+}
