@@ -301,6 +301,7 @@ void TPrincipal::FormCreate() {
     if (const std::optional<Language> language = word ? languageFromStoredWord(*word) : std::nullopt) {
         Menu().SetChecked(commands::firstLanguage + static_cast<int>(*language));
         ui::application.SetLanguage(*language);
+        ApplyLanguage();  // this form is the application's only once created
     }
 }
 

@@ -19,7 +19,7 @@ void design(const Program& program, const std::vector<const wchar_t*>& clicks, c
 }
 
 HWND openBoxPreview(const Program& program, std::chrono::milliseconds timeout) {
-    program.clickLater(program.button(boxPreviewCaption));
+    program.clickLater(program.button(shownText(TextId::BoxPreviewButton, program.language())));
     HWND box = nullptr;
     waitFor([&] { return (box = program.messageBox()) != nullptr; }, timeout);
     return box;
@@ -31,7 +31,7 @@ bool closeBox(const Program& program, HWND box, std::chrono::milliseconds timeou
 }
 
 bool openCodeWindow(const Program& program, std::chrono::milliseconds timeout) {
-    program.clickLater(program.button(showCodeCaption));
+    program.clickLater(program.button(shownText(TextId::CodePreviewButton, program.language())));
     return waitFor([&] { return IsWindowVisible(program.codeWindow()) != FALSE; }, timeout);
 }
 
@@ -42,11 +42,13 @@ bool closeCodeWindow(const Program& program, std::chrono::milliseconds timeout) 
 
 bool copyCode(const Program& program, std::chrono::milliseconds timeout) {
     const DWORD before = GetClipboardSequenceNumber();
-    program.clickLater(program.button(copyCodeCaption));
+    program.clickLater(program.button(shownText(TextId::CopyCodeButton, program.language())));
     return waitFor([&] { return GetClipboardSequenceNumber() != before; }, timeout) && answers(program.designer(), timeout);
 }
 
 bool useMenuByKeyboard(const Program& program, WORD mnemonic, std::initializer_list<WORD> keys) {
+    // A menu still closing would pass for the one about to open.
+    if (!waitFor([&] { return program.openMenu() == nullptr; })) return false;
     program.pressKeys({VK_MENU, mnemonic});
     if (!waitFor([&] { return program.openMenu() != nullptr; })) return false;
     for (WORD key : keys) program.pressKey(key);
@@ -105,7 +107,8 @@ void expectDesignerAtStart(const Program& program) {
     EXPECT_EQ(program.focus(), program.button(L"Aucun"));
 }
 
-void expectClipboardRefusalLosesNothing(const Program& program, const wchar_t* actionCaption, const std::wstring& snippet) {
+void expectClipboardRefusalLosesNothing(const Program& program, const wchar_t* actionCaption, const std::wstring& snippet,
+                                        Language language) {
     putOnClipboard(L"avant");
     ASSERT_TRUE(OpenClipboard(nullptr));  // this test is the other program
     program.clickLater(program.button(actionCaption));
@@ -113,7 +116,8 @@ void expectClipboardRefusalLosesNothing(const Program& program, const wchar_t* a
     CloseClipboard();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(windowText(box), L"Quillora v1.0");
-    EXPECT_EQ(messageBoxText(box), L"Impossible d'ouvrir le Presse-papiers.");
+    EXPECT_EQ(messageBoxText(box), language == Language::French ? L"Impossible d'ouvrir le Presse-papiers."
+                                                                 : shownText(TextId::CannotOpenClipboard, language) + L".");
     EXPECT_EQ(messageBoxAnswers(box), std::vector<int>{IDOK});
     EXPECT_EQ(messageBoxIcon(box), BoxIcon::Error);
     EXPECT_EQ(GetWindow(box, GW_OWNER), program.designer());
@@ -124,7 +128,7 @@ void expectClipboardRefusalLosesNothing(const Program& program, const wchar_t* a
 
     ASSERT_TRUE(closeBox(program, box));
     EXPECT_FALSE(IsWindowVisible(program.codeWindow()));
-    program.clickLater(program.button(copyCodeCaption));
+    program.clickLater(program.button(shownText(TextId::CopyCodeButton, language)));
     EXPECT_TRUE(waitFor([&] { return clipboardUnicodeText() == snippet; })) << "the next copy works";
 }
 

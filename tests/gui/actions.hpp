@@ -74,7 +74,9 @@ void expectDesignerAtStart(const Program& program);
 // test program holds the clipboard open, as another program may: checks the
 // program's error box, that the action ended there with `snippet` kept in the
 // code window and the clipboard untouched, and that the next copy works.
-void expectClipboardRefusalLosesNothing(const Program& program, const wchar_t* actionCaption, const std::wstring& snippet);
+// The program speaking `language`.
+void expectClipboardRefusalLosesNothing(const Program& program, const wchar_t* actionCaption, const std::wstring& snippet,
+                                        Language language = Language::French);
 
 // Long French text as people write it in messages (see french_text.hpp).
 std::wstring frenchText(std::size_t utf8Bytes);

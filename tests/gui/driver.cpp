@@ -5,6 +5,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "language/texts.hpp"
+
 namespace quillora::gui {
 
 std::chrono::milliseconds scaledTimeout(std::chrono::milliseconds bound) {
@@ -179,7 +181,9 @@ HWND Program::codeWindow() const {
 
 HWND Program::codeText() const { return FindWindowExW(codeWindow(), nullptr, L"Edit", nullptr); }
 
-HWND Program::closeButton() const { return FindWindowExW(codeWindow(), nullptr, L"Button", L"Fermer"); }
+HWND Program::closeButton() const {
+    return FindWindowExW(codeWindow(), nullptr, L"Button", widen(textOf(TextId::CloseButton, language_)).c_str());
+}
 
 void Program::chooseMenuItem(int commandId) const { sendWithin(designer_, WM_COMMAND, static_cast<WPARAM>(commandId), 0); }
 
@@ -192,6 +196,12 @@ HWND Program::openMenu() const {
         if (className(window) == L"#32768" && IsWindowVisible(window)) return window;
     }
     return nullptr;
+}
+
+std::size_t Program::openMenus() const {
+    std::size_t count = 0;
+    for (HWND window : topLevelWindows(processId())) count += className(window) == L"#32768" && IsWindowVisible(window);
+    return count;
 }
 
 HWND Program::messageBox() const {
@@ -233,13 +243,17 @@ HWND Program::focus() const {
 void Program::pressKeys(std::initializer_list<WORD> chord) const {
     // The keys go to the window a person would type into: the one with the
     // focus, once no other window of the program is taking it (a modal window
-    // opening disables its owner before it takes the focus).
+    // opening disables its owner before it takes the focus; one closing hides
+    // itself before its owner takes the focus back).
     HWND root = nullptr;
     waitFor([&] {
         root = GetAncestor(focus(), GA_ROOT);
-        return root && isEnabled(root);
+        return root && isEnabled(root) && IsWindowVisible(root);
     });
-    if (root && GetForegroundWindow() != root) {
+    // A window that just closed hands the foreground back on its own; made
+    // from here, the change would reach the program late, and an activation
+    // arriving while a menu is open closes the menu.
+    if (root && !waitFor([root] { return GetForegroundWindow() == root; }, scaledTimeout(1s))) {
         SetForegroundWindow(root);
         waitFor([root] { return GetForegroundWindow() == root; });
     }

@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "language/language.hpp"
 #include "text.hpp"
 
 namespace quillora::gui {
@@ -98,6 +99,11 @@ public:
     ~Program();
 
     DWORD processId() const { return process_.dwProcessId; }
+
+    // The language the program's windows are expected to speak, French at
+    // start: the actions find the controls by their captions in it.
+    Language language() const { return language_; }
+    void expectLanguage(Language language) { language_ = language; }
     HANDLE process() const { return process_.hProcess; }
     HWND designer() const { return designer_; }
 
@@ -141,6 +147,8 @@ public:
     void chooseMenuItemLater(int commandId) const;
     // The program's visible popup menu; null if none is open.
     HWND openMenu() const;
+    // How many of its popup menus are open: a submenu opens beside its menu.
+    std::size_t openMenus() const;
 
     // The exit code once the process ended within the timeout.
     std::optional<DWORD> waitForExit(std::chrono::milliseconds timeout = defaultTimeout) const;
@@ -148,6 +156,7 @@ public:
 private:
     PROCESS_INFORMATION process_{};
     HWND designer_ = nullptr;
+    Language language_ = Language::French;
 };
 
 

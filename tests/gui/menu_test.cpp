@@ -55,14 +55,24 @@ TEST(Menu, TheKeyboardOpensChoosesAndLeavesIt) {
     EXPECT_EQ(clipboardUnicodeText(), snippetText({}, {CallForm::WindowsMessageBox, ValueForm::Constants, AnswerForm::If}))
         << "no box option was checked";
 
-    // Alt+B, Enter checks the first box option; Alt+F, Enter quits.
+    // Alt+B, Enter checks the first box option.
     ASSERT_TRUE(useMenuByKeyboard(program, 'B', {VK_RETURN}));
     ASSERT_TRUE(waitFor([&] { return program.openMenu() == nullptr; }));
     ASSERT_TRUE(copyCode(program));
     DesignerChoices topMost;
     topMost.options.flags[static_cast<std::size_t>(BoxFlag::TopMost)] = true;
     EXPECT_EQ(clipboardUnicodeText(), snippetText(topMost, {CallForm::WindowsMessageBox, ValueForm::Constants, AnswerForm::If}));
+
+    // Alt+F, Enter opens "Langue / Language"; Escape twice leaves both menus.
     ASSERT_TRUE(useMenuByKeyboard(program, 'F', {VK_RETURN}));
+    EXPECT_TRUE(waitFor([&] { return program.openMenus() == 2; })) << "the submenu opened";
+    program.pressKey(VK_ESCAPE);
+    program.pressKey(VK_ESCAPE);
+    ASSERT_TRUE(waitFor([&] { return program.openMenu() == nullptr; }));
+    EXPECT_NE(program.button(copyCodeCaption), nullptr) << "still in French";
+
+    // Alt+F, Down to "Quitter", past the separator, and Enter quits.
+    ASSERT_TRUE(useMenuByKeyboard(program, 'F', {VK_DOWN, VK_RETURN}));
     EXPECT_EQ(program.waitForExit(), 0u);
 }
 
@@ -165,7 +175,7 @@ std::vector<BYTE> bytesOf(const std::wstring& text) {
     return {data, data + (text.size() + 1) * sizeof(wchar_t)};
 }
 
-TEST(Preferences, AMissingDamagedOrForeignValueMeansTheDefaultForItsChoice) {
+TEST(Preferences, AMissingDamagedOrForeignValueMeansTheDefaultForItsChoiceAndFrench) {
     const DWORD number = 1;
     const StoredValue damaged[] = {
         {"a number", REG_DWORD, {reinterpret_cast<const BYTE*>(&number), reinterpret_cast<const BYTE*>(&number + 1)}},
@@ -185,14 +195,16 @@ TEST(Preferences, AMissingDamagedOrForeignValueMeansTheDefaultForItsChoice) {
         deleteSettings();
         HKEY key = nullptr;
         ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, settingsKey, 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr), ERROR_SUCCESS);
-        // The damaged value for the call; valid ones for the other two choices.
+        // The damaged value for the call and the language; valid ones for the other two choices.
         RegSetValueExW(key, L"Appel", 0, value.type, value.bytes.data(), static_cast<DWORD>(value.written));
+        RegSetValueExW(key, L"Langue", 0, value.type, value.bytes.data(), static_cast<DWORD>(value.written));
         const std::vector<BYTE> constants = bytesOf(L"Constantes"), cases = bytesOf(L"Case");
         RegSetValueExW(key, L"Valeurs", 0, REG_SZ, constants.data(), static_cast<DWORD>(constants.size()));
         RegSetValueExW(key, L"Reponses", 0, REG_SZ, cases.data(), static_cast<DWORD>(cases.size()));
         RegCloseKey(key);
 
         Program program(Settings::Kept);
+        EXPECT_NE(program.button(copyCodeCaption), nullptr) << "in French";
         ASSERT_TRUE(copyCode(program));
         EXPECT_EQ(clipboardUnicodeText(), snippetText({}, {CallForm::WindowsMessageBox, ValueForm::Constants, AnswerForm::Case}));
     }
