@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "encoding/digits.hpp"
+#include "encoding/utf16.hpp"
+#include "encoding/windows1252.hpp"
+
 namespace quillora {
 
 namespace {
@@ -11,26 +15,7 @@ constexpr std::uint32_t largestNarrowUnit = 0xFF;
 constexpr std::uint32_t largestWideUnit = 0xFFFF;
 constexpr std::uint32_t largestCode = 0x10FFFF;
 
-// Windows-1252's characters for the bytes 0x80 to 0x9F; Windows gives the
-// five bytes the code page leaves out the C1 control of the same value. The
-// other bytes are Latin-1's.
-constexpr std::array<char16_t, 32> windows1252From80{0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                                     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-                                                     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                                     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-std::uint32_t windows1252(std::uint32_t byte) {
-    return byte >= 0x80 && byte < 0xA0 ? windows1252From80[byte - 0x80] : byte;
-}
-
 bool isOctalDigit(char c) { return c >= '0' && c <= '7'; }
-
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
 struct SimpleEscape {
     char letter;
@@ -152,10 +137,10 @@ private:
             appendUnit(value, wide, start);
         } else if (c == 'x') {
             cursor_.advance();
-            if (hexValue(cursor_.peek()) < 0) refuseEscape(start, "n'a pas de chiffre hexadécimal");
+            if (digitValue(cursor_.peek()) < 0) refuseEscape(start, "n'a pas de chiffre hexadécimal");
             std::uint32_t value = 0;
-            while (hexValue(cursor_.peek()) >= 0) {
-                value = value * 16 + static_cast<std::uint32_t>(hexValue(cursor_.peek()));
+            while (digitValue(cursor_.peek()) >= 0) {
+                value = value * 16 + static_cast<std::uint32_t>(digitValue(cursor_.peek()));
                 cursor_.advance();
                 if (value > largestWideUnit) refuseEscape(start, "dépasse la taille d'un caractère");
             }
@@ -165,13 +150,13 @@ private:
             std::uint32_t value = 0;
             const int digits = c == 'u' ? 4 : 8;
             for (int read = 0; read < digits; ++read, cursor_.advance()) {
-                if (hexValue(cursor_.peek()) < 0) {
+                if (digitValue(cursor_.peek()) < 0) {
                     refuseEscape(start, c == 'u' ? "n'a pas ses 4 chiffres hexadécimaux"
                                                  : "n'a pas ses 8 chiffres hexadécimaux");
                 }
-                value = value * 16 + static_cast<std::uint32_t>(hexValue(cursor_.peek()));
+                value = value * 16 + static_cast<std::uint32_t>(digitValue(cursor_.peek()));
             }
-            if (value > largestCode || (value >= 0xD800 && value <= 0xDFFF)) {
+            if (value > largestCode || isSurrogate(value)) {
                 refuseEscape(start, "ne désigne aucun caractère");
             }
             text_.appendCode(value, start);
@@ -188,7 +173,7 @@ private:
         if (value > (wide ? largestWideUnit : largestNarrowUnit)) {
             refuseEscape(start, "dépasse la taille d'un caractère");
         }
-        text_.appendCode(wide ? value : windows1252(value), start);
+        text_.appendCode(wide ? value : fromWindows1252(static_cast<unsigned char>(value)), start);
     }
 
     // "La séquence d'échappement « \x12345 » <what>", the sequence as far as read.

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "encoding/utf16.hpp"
 #include "encoding/utf8.hpp"
 #include "reading/source_cursor.hpp"
 
@@ -10,9 +11,6 @@ namespace quillora {
 namespace {
 
 constexpr std::uint32_t largestCode = 0x10FFFF;
-
-bool isHighSurrogate(std::uint32_t code) { return code >= 0xD800 && code <= 0xDBFF; }
-bool isLowSurrogate(std::uint32_t code) { return code >= 0xDC00 && code <= 0xDFFF; }
 
 // U+00E9, U+1F600: how a refusal names a code.
 std::string unicodeName(std::uint32_t code) {
@@ -41,7 +39,7 @@ void TextBuilder::appendTyped(std::string_view bytes, std::size_t offset) {
 void TextBuilder::appendCode(std::uint32_t code, std::size_t offset) {
     if (highSurrogate_) {
         if (!isLowSurrogate(code)) refuseLoneSurrogate(highSurrogate_->code, highSurrogate_->offset);
-        appendUtf8(text_, 0x10000 + ((highSurrogate_->code - 0xD800) << 10) + (code - 0xDC00));
+        appendUtf8(text_, fromSurrogatePair(highSurrogate_->code, code));
         highSurrogate_.reset();
         return;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "encoding/digits.hpp"
 #include "encoding/utf8.hpp"
 
 namespace quillora {
@@ -12,15 +13,6 @@ constexpr std::uint64_t largestNumber = 0xFFFFFFFF;
 constexpr std::size_t deepestNesting = 100;
 // Longer tokens are cut in a refusal's text.
 constexpr std::size_t longestQuotedToken = 40;
-
-bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-int digitValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
 std::string quoted(std::string_view token) { return "« " + std::string(token) + " »"; }
 
