@@ -28,7 +28,8 @@ constexpr SimpleEscape simpleEscapes[] = {{'n', '\n'},  {'r', '\r'}, {'t', '\t'}
 
 class CTextReader {
 public:
-    CTextReader(SourceCursor& cursor, TextRole role) : cursor_(cursor), role_(role), text_(role) {}
+    CTextReader(SourceCursor& cursor, TextRole role, CharacterWidth inMacros)
+        : cursor_(cursor), role_(role), inMacros_(inMacros), text_(role) {}
 
     std::string read() {
         text();
@@ -42,9 +43,10 @@ private:
             const SourceCursor::Nesting nesting(cursor_);
             text();
             if (!cursor_.take(")")) cursor_.failExpecting("« ) »");
-        } else if (!literals()) {
-            refuse();
+            return;
         }
+        wide_ = isWideString(cursor_.offset());
+        if (!literals()) refuse();
     }
 
     // Adjacent literals, some maybe in a macro; whether there was one.
@@ -54,9 +56,8 @@ private:
             cursor_.skipSpace();
             if (cursor_.peek() == '"' || (cursor_.peek() == 'L' && cursor_.peek(1) == '"')) {
                 literal();
-            } else if (atMacro()) {
-                cursor_.readName();
-                cursor_.take("(");
+            } else if (const std::size_t inside = macroAt(cursor_.offset()); inside != notMacro) {
+                cursor_.advance(inside - cursor_.offset());
                 const SourceCursor::Nesting nesting(cursor_);
                 if (!literals()) cursor_.failExpecting("une chaîne entre guillemets");
                 if (!cursor_.take(")")) cursor_.failExpecting("« ) »");
@@ -66,14 +67,45 @@ private:
         }
     }
 
-    bool atMacro() const {
-        if (!cursor_.atName()) return false;
+    // Whether the adjacent literals from `offset` make a wide string: their
+    // concatenation takes the width of any wide one among them, and its
+    // escapes are read at that width ("\x80" after L"" is U+0080).
+    bool isWideString(std::size_t offset) const {
         const std::string_view text = cursor_.text();
-        const std::size_t end = nameEnd(text, cursor_.offset());
-        const std::string_view name = text.substr(cursor_.offset(), end - cursor_.offset());
+        std::size_t openMacros = 0;
+        for (;;) {
+            offset = spaceEnd(text, offset, SourceLanguage::C);
+            if (offset == text.size()) return false;
+            if (text[offset] == 'L' && offset + 1 < text.size() && text[offset + 1] == '"') return true;
+            if (text[offset] == '"') {
+                if (openMacros > 0 && inMacros_ == CharacterWidth::Wide) return true;
+                offset = literalEnd(text, offset, SourceLanguage::C);
+                if (offset == notClosed) return false;
+            } else if (const std::size_t inside = macroAt(offset); inside != notMacro) {
+                offset = inside;
+                ++openMacros;
+            } else if (text[offset] == ')' && openMacros > 0) {
+                ++offset;
+                --openMacros;
+            } else {
+                return false;
+            }
+        }
+    }
+
+    static constexpr std::size_t notMacro = std::string_view::npos;
+
+    // After the opening parenthesis of TEXT( or another macro of a text at
+    // `offset`; notMacro when none is there.
+    std::size_t macroAt(std::size_t offset) const {
+        const std::string_view text = cursor_.text();
+        if (offset == text.size() || !isNameStart(text[offset])) return notMacro;
+        const std::size_t end = nameEnd(text, offset);
+        const std::string_view name = text.substr(offset, end - offset);
         const std::size_t next = spaceEnd(text, end, SourceLanguage::C);
-        return std::find(cTextMacros.begin(), cTextMacros.end(), name) != cTextMacros.end() && next < text.size() &&
-               text[next] == '(';
+        const bool macro = std::find(cTextMacros.begin(), cTextMacros.end(), name) != cTextMacros.end() &&
+                           next < text.size() && text[next] == '(';
+        return macro ? next + 1 : notMacro;
     }
 
     [[noreturn]] void refuse() {
@@ -93,8 +125,7 @@ private:
 
     void literal() {
         const std::size_t start = cursor_.offset();
-        const bool wide = cursor_.peek() == 'L';
-        cursor_.advance(wide ? 2 : 1);
+        cursor_.advance(cursor_.peek() == 'L' ? 2 : 1);
         const std::string_view text = cursor_.text();
         for (;;) {
             const std::size_t from = cursor_.offset();
@@ -109,11 +140,11 @@ private:
             if (cursor_.peek() != '\\') {
                 SourceCursor::failAt(start, "La chaîne commencée ici n'est pas fermée avant la fin de sa ligne");
             }
-            escape(wide);
+            escape();
         }
     }
 
-    void escape(bool wide) {
+    void escape() {
         const std::size_t start = cursor_.offset();
         cursor_.advance();  // the backslash
         const char c = cursor_.peek();
@@ -134,7 +165,7 @@ private:
             for (int digits = 0; digits < 3 && isOctalDigit(cursor_.peek()); ++digits, cursor_.advance()) {
                 value = value * 8 + static_cast<std::uint32_t>(cursor_.peek() - '0');
             }
-            appendUnit(value, wide, start);
+            appendUnit(value, start);
         } else if (c == 'x') {
             cursor_.advance();
             if (digitValue(cursor_.peek()) < 0) refuseEscape(start, "n'a pas de chiffre hexadécimal");
@@ -144,7 +175,7 @@ private:
                 cursor_.advance();
                 if (value > largestWideUnit) refuseEscape(start, "dépasse la taille d'un caractère");
             }
-            appendUnit(value, wide, start);
+            appendUnit(value, start);
         } else if (c == 'u' || c == 'U') {
             cursor_.advance();
             std::uint32_t value = 0;
@@ -169,11 +200,11 @@ private:
         }
     }
 
-    void appendUnit(std::uint32_t value, bool wide, std::size_t start) {
-        if (value > (wide ? largestWideUnit : largestNarrowUnit)) {
+    void appendUnit(std::uint32_t value, std::size_t start) {
+        if (value > (wide_ ? largestWideUnit : largestNarrowUnit)) {
             refuseEscape(start, "dépasse la taille d'un caractère");
         }
-        text_.appendCode(wide ? value : fromWindows1252(static_cast<unsigned char>(value)), start);
+        text_.appendCode(wide_ ? value : fromWindows1252(static_cast<unsigned char>(value)), start);
     }
 
     // "La séquence d'échappement « \x12345 » <what>", the sequence as far as read.
@@ -184,11 +215,15 @@ private:
 
     SourceCursor& cursor_;
     TextRole role_;
+    CharacterWidth inMacros_;
+    bool wide_ = false;  // the string being read
     TextBuilder text_;
 };
 
 }  // namespace
 
-std::string readCText(SourceCursor& cursor, TextRole role) { return CTextReader(cursor, role).read(); }
+std::string readCText(SourceCursor& cursor, TextRole role, CharacterWidth inMacros) {
+    return CTextReader(cursor, role, inMacros).read();
+}
 
 }  // namespace quillora

@@ -1,10 +1,15 @@
 #include "literals/delphi_string_reader.hpp"
 
 #include <algorithm>
+#include <cstdint>
+
+#include "encoding/windows1252.hpp"
 
 namespace quillora {
 
 namespace {
+
+constexpr std::uint32_t largestCharacter = 0xFFFF;  // a Delphi Char is 16 bits
 
 class DelphiTextReader {
 public:
@@ -99,11 +104,23 @@ private:
         cursor_.advance(end - start);
     }
 
+    // #N or #$N as Delphi reads them by default, {$HIGHCHARUNICODE OFF}: a
+    // decimal code and a hexadecimal one of two digits from 128 to 255 stand
+    // for a byte of the ANSI code page; every other code is a UTF-16 unit.
     void code() {
         const std::size_t start = cursor_.offset();
         cursor_.advance();
         if (!cursor_.atNumber()) SourceCursor::failAt(start, "Le signe # n'est pas suivi du code d'un caractère");
-        text_.appendCode(cursor_.readNumber(), start);
+        const bool hexadecimal = cursor_.peek() == '$';
+        const std::uint32_t code = cursor_.readNumber();
+        const std::size_t digits = cursor_.offset() - start - (hexadecimal ? 2 : 1);
+        if (code > largestCharacter) {
+            const std::string written(cursor_.text().substr(start, cursor_.offset() - start));
+            SourceCursor::failAt(start, "Le code " + SourceCursor::shortened(written) +
+                                            " dépasse $FFFF : un caractère de Delphi tient sur 16 bits");
+        }
+        const bool ansi = code >= 0x80 && code <= 0xFF && (!hexadecimal || digits <= 2);
+        text_.appendCode(ansi ? fromWindows1252(static_cast<unsigned char>(code)) : code, start);
     }
 
     SourceCursor& cursor_;

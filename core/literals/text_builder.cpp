@@ -10,8 +10,6 @@ namespace quillora {
 
 namespace {
 
-constexpr std::uint32_t largestCode = 0x10FFFF;
-
 // U+00E9, U+1F600: how a refusal names a code.
 std::string unicodeName(std::uint32_t code) {
     char name[16];
@@ -49,9 +47,6 @@ void TextBuilder::appendCode(std::uint32_t code, std::size_t offset) {
     }
     if (isLowSurrogate(code)) refuseLoneSurrogate(code, offset);
     if (code == 0) refuseNull(offset);
-    if (code > largestCode) {
-        SourceCursor::failAt(offset, "Le code " + unicodeName(code) + " n'est celui d'aucun caractère");
-    }
     if (role_ == TextRole::Title && (code == '\r' || code == '\n')) refuseLineBreak(offset);
     appendUtf8(text_, code);
 }

@@ -28,8 +28,8 @@ public:
     // Characters typed in a literal, which start at `offset` in the source;
     // never a line break, which ends a literal.
     void appendTyped(std::string_view bytes, std::size_t offset);
-    // A character by its code, given at `offset`; a UTF-16 surrogate waits
-    // for the other half of its pair.
+    // A character by its code, at most U+10FFFF, given at `offset`; a UTF-16
+    // surrogate waits for the other half of its pair.
     void appendCode(std::uint32_t code, std::size_t offset);
     // The text, once no surrogate waits for its other half.
     std::string finish();

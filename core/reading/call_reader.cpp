@@ -10,14 +10,17 @@ namespace quillora {
 
 namespace {
 
-std::string readText(SourceCursor& cursor, TextRole role) {
-    return cursor.language() == SourceLanguage::Delphi ? readDelphiText(cursor, role) : readCText(cursor, role);
+std::string readText(SourceCursor& cursor, const FoundCall& call, TextRole role) {
+    if (call.language == SourceLanguage::Delphi) return readDelphiText(cursor, role);
+    // MessageBoxW compiles only where TEXT(…) gives L"…".
+    return readCText(cursor, role,
+                     call.function == CalledFunction::MessageBoxW ? CharacterWidth::Wide : CharacterWidth::Narrow);
 }
 
 // "MessageBox prend 4 arguments".
 std::string argumentsTaken(const FoundCall& call) {
     return std::string(call.name) +
-           (call.form == CallForm::ApplicationMessageBox ? " prend 2 ou 3 arguments" : " prend 4 arguments");
+           (call.function == CalledFunction::ApplicationMessageBox ? " prend 2 ou 3 arguments" : " prend 4 arguments");
 }
 
 void nextArgument(SourceCursor& cursor, const FoundCall& call) {
@@ -33,18 +36,18 @@ void closeCall(SourceCursor& cursor, const FoundCall& call) {
 }
 
 ReadDesign readArguments(SourceCursor& cursor, const FoundCall& call) {
-    if (call.form != CallForm::ApplicationMessageBox) {
+    if (call.function != CalledFunction::ApplicationMessageBox) {
         cursor.skipSpace();
         if (cursor.peek() == ',' || cursor.peek() == ')') cursor.failExpecting("la fenêtre propriétaire");
         cursor.skipArgument();
         nextArgument(cursor, call);
     }
     CallTexts texts;
-    texts.message = readText(cursor, TextRole::Message);
+    texts.message = readText(cursor, call, TextRole::Message);
     nextArgument(cursor, call);
-    texts.title = readText(cursor, TextRole::Title);
+    texts.title = readText(cursor, call, TextRole::Title);
     // Application.MessageBox's style is MB_OK when left out.
-    if (call.form == CallForm::ApplicationMessageBox && cursor.take(")")) return {StyleChoices{}, std::move(texts)};
+    if (call.function == CalledFunction::ApplicationMessageBox && cursor.take(")")) return {StyleChoices{}, std::move(texts)};
     nextArgument(cursor, call);
     const StyleChoices choices = readStyle(cursor);
     closeCall(cursor, call);
@@ -52,7 +55,7 @@ ReadDesign readArguments(SourceCursor& cursor, const FoundCall& call) {
 }
 
 ReadDesign readCall(std::string_view text, const FoundCall& call) {
-    SourceCursor cursor(text, languageOf(call.form), call.arguments);
+    SourceCursor cursor(text, call.language, call.arguments);
     try {
         return readArguments(cursor, call);
     } catch (const ReadFailure& failure) {

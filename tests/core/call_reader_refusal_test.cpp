@@ -146,8 +146,10 @@ TEST(CallReaderRefusal, TextsTheDesignerCannotHold) {
          "Le code U+DC00 est une moitié de paire de substitution UTF-16, sans l'autre moitié (ligne 1, colonne 22)."},
         {"the first half at the end", "MessageBox(Handle, 'a'#$D83D, 'b', 0)",
          "Le code U+D83D est une moitié de paire de substitution UTF-16, sans l'autre moitié (ligne 1, colonne 23)."},
-        {"beyond Unicode", "MessageBox(Handle, #1114112, 'b', 0)",
-         "Le code U+110000 n'est celui d'aucun caractère (ligne 1, colonne 20)."},
+        {"a Delphi code beyond 16 bits", "MessageBox(Handle, 'a'#$10000, 'b', 0)",
+         "Le code #$10000 dépasse $FFFF : un caractère de Delphi tient sur 16 bits (ligne 1, colonne 23)."},
+        {"in decimal, beyond Unicode", "MessageBox(Handle, #1114112, 'b', 0)",
+         "Le code #1114112 dépasse $FFFF : un caractère de Delphi tient sur 16 bits (ligne 1, colonne 20)."},
     };
     expectRefusals(cases);
 }
@@ -166,6 +168,8 @@ TEST(CallReaderRefusal, LiteralsAndEscapesThatDoNotCompile) {
          "La séquence d'échappement « \\x100 » dépasse la taille d'un caractère (ligne 1, colonne 20)."},
         {"a narrow octal escape over a byte", "MessageBox(hWnd, \"\\777\", \"b\", 0)",
          "La séquence d'échappement « \\777 » dépasse la taille d'un caractère (ligne 1, colonne 19)."},
+        {"a macro's literal is narrow in MessageBoxA", "MessageBoxA(hWnd, TEXT(\"\\x20AC\"), \"b\", 0)",
+         "La séquence d'échappement « \\x20AC » dépasse la taille d'un caractère (ligne 1, colonne 25)."},
         {"a wide escape over 16 bits", "MessageBox(hWnd, L\"a\\x10000\", L\"b\", 0)",
          "La séquence d'échappement « \\x10000 » dépasse la taille d'un caractère (ligne 1, colonne 21)."},
         {"\\x without digits", "MessageBox(hWnd, \"\\x\", \"b\", 0)",
