@@ -300,7 +300,7 @@ void TPrincipal::Code1Click(int) {
 
 void TPrincipal::Lireunappel1Click(int) {
     const std::optional<std::wstring> text = ui::Clipboard::text(Handle());
-    const CallReading reading = text ? readMessageBoxCall(ui::narrow(*text))
+    const CallReading reading = text ? readMessageBoxCall(ui::narrow(*text), Language::French)
                                      : CallReading(ReadRefusal{"Le Presse-papiers ne contient pas de texte."});
     if (const auto* refusal = std::get_if<ReadRefusal>(&reading)) {
         MessageBoxW(Handle(), ui::widen(refusal->message).c_str(), ui::widen(ui::application.Title()).c_str(),

@@ -29,7 +29,7 @@ constexpr SimpleEscape simpleEscapes[] = {{'n', '\n'},  {'r', '\r'}, {'t', '\t'}
 class CTextReader {
 public:
     CTextReader(SourceCursor& cursor, TextRole role, CharacterWidth inMacros)
-        : cursor_(cursor), role_(role), inMacros_(inMacros), text_(role) {}
+        : cursor_(cursor), role_(role), inMacros_(inMacros), text_(cursor, role) {}
 
     std::string read() {
         text();
@@ -42,7 +42,7 @@ private:
         if (cursor_.take("(")) {
             const SourceCursor::Nesting nesting(cursor_);
             text();
-            if (!cursor_.take(")")) cursor_.failExpecting("« ) »");
+            if (!cursor_.take(")")) cursor_.failExpecting(cursor_.quoted(")"));
             return;
         }
         wide_ = isWideString(cursor_.offset());
@@ -59,8 +59,8 @@ private:
             } else if (const std::size_t inside = macroAt(cursor_.offset()); inside != notMacro) {
                 cursor_.advance(inside - cursor_.offset());
                 const SourceCursor::Nesting nesting(cursor_);
-                if (!literals()) cursor_.failExpecting("une chaîne entre guillemets");
-                if (!cursor_.take(")")) cursor_.failExpecting("« ) »");
+                if (!literals()) cursor_.failExpecting(cursor_.phrase(TextId::ReadingLiteralExpected));
+                if (!cursor_.take(")")) cursor_.failExpecting(cursor_.quoted(")"));
             } else {
                 return any;
             }
@@ -110,17 +110,16 @@ private:
 
     [[noreturn]] void refuse() {
         if (!cursor_.atName()) {
-            cursor_.failExpecting(std::string(textRoleName(role_)) + ", un texte écrit dans l'appel,");
+            cursor_.failExpecting(formatText(TextId::ReadingTextExpected, cursor_.refusalLanguage(),
+                                             {cursor_.phrase(roleName(role_))}));
         }
         const std::size_t start = cursor_.offset();
         const std::string_view name = cursor_.readName();
+        const std::string_view role = cursor_.phrase(roleNameAtStart(role_));
         if (std::find(cNullNames.begin(), cNullNames.end(), name) != cNullNames.end()) {
-            SourceCursor::failAt(start, capitalizedTextRoleName(role_) + " est " + std::string(name) +
-                                            " : Quillora ne reprend qu'un texte écrit dans l'appel");
+            cursor_.failAt(start, TextId::ReadingTextIsNull, {role, name});
         }
-        SourceCursor::failAt(start, capitalizedTextRoleName(role_) + " est calculé à partir de « " +
-                                        SourceCursor::shortened(name) +
-                                        " » : Quillora ne reprend qu'un texte écrit dans l'appel");
+        cursor_.failAt(start, TextId::ReadingTextComputed, {role, SourceCursor::shortened(name)});
     }
 
     void literal() {
@@ -138,7 +137,7 @@ private:
                 return;
             }
             if (cursor_.peek() != '\\') {
-                SourceCursor::failAt(start, "La chaîne commencée ici n'est pas fermée avant la fin de sa ligne");
+                cursor_.failAt(start, TextId::ReadingStringNotClosed);
             }
             escape();
         }
@@ -168,12 +167,12 @@ private:
             appendUnit(value, start);
         } else if (c == 'x') {
             cursor_.advance();
-            if (digitValue(cursor_.peek()) < 0) refuseEscape(start, "n'a pas de chiffre hexadécimal");
+            if (digitValue(cursor_.peek()) < 0) refuseEscape(start, TextId::ReadingEscapeWithoutHexDigit);
             std::uint32_t value = 0;
             while (digitValue(cursor_.peek()) >= 0) {
                 value = value * 16 + static_cast<std::uint32_t>(digitValue(cursor_.peek()));
                 cursor_.advance();
-                if (value > largestWideUnit) refuseEscape(start, "dépasse la taille d'un caractère");
+                if (value > largestWideUnit) refuseEscape(start, TextId::ReadingEscapeTooLarge);
             }
             appendUnit(value, start);
         } else if (c == 'u' || c == 'U') {
@@ -182,35 +181,31 @@ private:
             const int digits = c == 'u' ? 4 : 8;
             for (int read = 0; read < digits; ++read, cursor_.advance()) {
                 if (digitValue(cursor_.peek()) < 0) {
-                    refuseEscape(start, c == 'u' ? "n'a pas ses 4 chiffres hexadécimaux"
-                                                 : "n'a pas ses 8 chiffres hexadécimaux");
+                    refuseEscape(start, TextId::ReadingEscapeWithoutItsDigits, std::to_string(digits));
                 }
                 value = value * 16 + static_cast<std::uint32_t>(digitValue(cursor_.peek()));
             }
-            if (value > largestCode || isSurrogate(value)) {
-                refuseEscape(start, "ne désigne aucun caractère");
-            }
+            if (value > largestCode || isSurrogate(value)) refuseEscape(start, TextId::ReadingEscapeOfNoCharacter);
             text_.appendCode(value, start);
         } else if (c >= ' ' && c <= '~') {
             cursor_.advance();
-            refuseEscape(start, "est inconnue");
+            refuseEscape(start, TextId::ReadingEscapeUnknown);
         } else {
-            SourceCursor::failAt(start, "Une barre oblique inverse précède " + cursor_.nextTokenName() +
-                                            ", qui ne fait aucune séquence d'échappement");
+            cursor_.failAt(start, TextId::ReadingBackslashOfNoEscape, {cursor_.nextTokenName()});
         }
     }
 
     void appendUnit(std::uint32_t value, std::size_t start) {
         if (value > (wide_ ? largestWideUnit : largestNarrowUnit)) {
-            refuseEscape(start, "dépasse la taille d'un caractère");
+            refuseEscape(start, TextId::ReadingEscapeTooLarge);
         }
         text_.appendCode(wide_ ? value : fromWindows1252(static_cast<unsigned char>(value)), start);
     }
 
-    // "La séquence d'échappement « \x12345 » <what>", the sequence as far as read.
-    [[noreturn]] void refuseEscape(std::size_t start, const std::string& what) const {
+    // "La séquence d'échappement « \x12345 » …", the sequence as far as read.
+    [[noreturn]] void refuseEscape(std::size_t start, TextId id, std::string_view digits = {}) const {
         const std::string_view sequence = cursor_.text().substr(start, cursor_.offset() - start);
-        SourceCursor::failAt(start, "La séquence d'échappement « " + SourceCursor::shortened(sequence) + " » " + what);
+        cursor_.failAt(start, id, {SourceCursor::shortened(sequence), digits});
     }
 
     SourceCursor& cursor_;

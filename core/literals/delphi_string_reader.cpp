@@ -13,7 +13,7 @@ constexpr std::uint32_t largestCharacter = 0xFFFF;  // a Delphi Char is 16 bits
 
 class DelphiTextReader {
 public:
-    DelphiTextReader(SourceCursor& cursor, TextRole role) : cursor_(cursor), role_(role), text_(role) {}
+    DelphiTextReader(SourceCursor& cursor, TextRole role) : cursor_(cursor), role_(role), text_(cursor, role) {}
 
     std::string read() {
         sum();
@@ -41,7 +41,8 @@ private:
         } else if (cursor_.atName()) {
             name();
         } else {
-            cursor_.failExpecting(std::string(textRoleName(role_)) + ", un texte écrit dans l'appel,");
+            cursor_.failExpecting(formatText(TextId::ReadingTextExpected, cursor_.refusalLanguage(),
+                                             {cursor_.phrase(roleName(role_))}));
         }
     }
 
@@ -57,17 +58,15 @@ private:
             text_.appendCode('\r', start);
             text_.appendCode('\n', start);
         } else if (cursor_.sameName(name, delphiNil)) {
-            SourceCursor::failAt(start, capitalizedTextRoleName(role_) +
-                                            " est nil : Quillora ne reprend qu'un texte écrit dans l'appel");
+            cursor_.failAt(start, TextId::ReadingTextIsNull, {cursor_.phrase(roleNameAtStart(role_)), delphiNil});
         } else {
-            SourceCursor::failAt(start, capitalizedTextRoleName(role_) + " est calculé à partir de « " +
-                                            SourceCursor::shortened(name) +
-                                            " » : Quillora ne reprend qu'un texte écrit dans l'appel");
+            cursor_.failAt(start, TextId::ReadingTextComputed,
+                           {cursor_.phrase(roleNameAtStart(role_)), SourceCursor::shortened(name)});
         }
     }
 
     void closeParenthesis() {
-        if (!cursor_.take(")")) cursor_.failExpecting("« ) »");
+        if (!cursor_.take(")")) cursor_.failExpecting(cursor_.quoted(")"));
     }
 
     // Quoted pieces and #codes with nothing between them.
@@ -87,7 +86,7 @@ private:
         const std::size_t start = cursor_.offset();
         const std::size_t end = literalEnd(cursor_.text(), start, SourceLanguage::Delphi);
         if (end == notClosed) {
-            SourceCursor::failAt(start, "La chaîne commencée ici n'est pas fermée avant la fin de sa ligne");
+            cursor_.failAt(start, TextId::ReadingStringNotClosed);
         }
         // Between the quotes, each '' stands for one.
         const std::size_t inside = start + 1;
@@ -110,14 +109,13 @@ private:
     void code() {
         const std::size_t start = cursor_.offset();
         cursor_.advance();
-        if (!cursor_.atNumber()) SourceCursor::failAt(start, "Le signe # n'est pas suivi du code d'un caractère");
+        if (!cursor_.atNumber()) cursor_.failAt(start, TextId::ReadingCodeMissing);
         const bool hexadecimal = cursor_.peek() == '$';
         const std::uint32_t code = cursor_.readNumber();
         const std::size_t digits = cursor_.offset() - start - (hexadecimal ? 2 : 1);
         if (code > largestCharacter) {
-            const std::string written(cursor_.text().substr(start, cursor_.offset() - start));
-            SourceCursor::failAt(start, "Le code " + SourceCursor::shortened(written) +
-                                            " dépasse $FFFF : un caractère de Delphi tient sur 16 bits");
+            const std::string_view written = cursor_.text().substr(start, cursor_.offset() - start);
+            cursor_.failAt(start, TextId::ReadingDelphiCodeOver16Bits, {SourceCursor::shortened(written)});
         }
         const bool ansi = code >= 0x80 && code <= 0xFF && (!hexadecimal || digits <= 2);
         text_.appendCode(ansi ? fromWindows1252(static_cast<unsigned char>(code)) : code, start);

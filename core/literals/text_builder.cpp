@@ -19,12 +19,10 @@ std::string unicodeName(std::uint32_t code) {
 
 }  // namespace
 
-std::string_view textRoleName(TextRole role) { return role == TextRole::Message ? "le message" : "le titre"; }
+TextId roleName(TextRole role) { return role == TextRole::Message ? TextId::ReadingMessage : TextId::ReadingTitle; }
 
-std::string capitalizedTextRoleName(TextRole role) {
-    std::string name(textRoleName(role));
-    name[0] = static_cast<char>(name[0] - 'a' + 'A');
-    return name;
+TextId roleNameAtStart(TextRole role) {
+    return role == TextRole::Message ? TextId::ReadingMessageAtStart : TextId::ReadingTitleAtStart;
 }
 
 void TextBuilder::appendTyped(std::string_view bytes, std::size_t offset) {
@@ -57,16 +55,13 @@ std::string TextBuilder::finish() {
 }
 
 void TextBuilder::refuseLoneSurrogate(std::uint32_t code, std::size_t offset) const {
-    SourceCursor::failAt(offset, "Le code " + unicodeName(code) +
-                                     " est une moitié de paire de substitution UTF-16, sans l'autre moitié");
+    cursor_.failAt(offset, TextId::ReadingLoneSurrogate, {unicodeName(code)});
 }
 
 void TextBuilder::refuseNull(std::size_t offset) const {
-    SourceCursor::failAt(offset, capitalizedTextRoleName(role_) + " contient un caractère nul, qui couperait le texte");
+    cursor_.failAt(offset, TextId::ReadingNullCharacter, {cursor_.phrase(roleNameAtStart(role_))});
 }
 
-void TextBuilder::refuseLineBreak(std::size_t offset) const {
-    SourceCursor::failAt(offset, "Le titre contient un saut de ligne, alors que la barre de titre n'en montre qu'une");
-}
+void TextBuilder::refuseLineBreak(std::size_t offset) const { cursor_.failAt(offset, TextId::ReadingTitleLineBreak); }
 
 }  // namespace quillora

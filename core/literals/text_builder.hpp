@@ -12,18 +12,23 @@
 #include <string>
 #include <string_view>
 
+#include "language/texts.hpp"
+
 namespace quillora {
+
+class SourceCursor;
 
 enum class TextRole { Message, Title };
 
 // "le message" or "le titre", as a refusal names the text.
-std::string_view textRoleName(TextRole role);
+TextId roleName(TextRole role);
 // The same at the start of a sentence.
-std::string capitalizedTextRoleName(TextRole role);
+TextId roleNameAtStart(TextRole role);
 
 class TextBuilder {
 public:
-    explicit TextBuilder(TextRole role) : role_(role) {}
+    // Refuses through `cursor`, in its refusal language.
+    TextBuilder(const SourceCursor& cursor, TextRole role) : cursor_(cursor), role_(role) {}
 
     // Characters typed in a literal, which start at `offset` in the source;
     // never a line break, which ends a literal.
@@ -44,6 +49,7 @@ private:
     [[noreturn]] void refuseNull(std::size_t offset) const;
     [[noreturn]] void refuseLineBreak(std::size_t offset) const;
 
+    const SourceCursor& cursor_;
     TextRole role_;
     std::string text_;
     std::optional<Surrogate> highSurrogate_;

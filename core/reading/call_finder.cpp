@@ -144,14 +144,16 @@ private:
 // The calls that one language's rules see in code, in order.
 class CallsInCode {
 public:
-    CallsInCode(std::string_view text, SourceLanguage language) : text_(text), language_(language), names_(text, language) {}
+    CallsInCode(std::string_view text, SourceLanguage language)
+        : text_(text), language_(language), names_(text, language) {}
 
     SourceLanguage language() const { return language_; }
 
     std::optional<FoundCall> next() {
         while (const std::optional<CodeName> found = names_.next()) {
-            const auto called = std::find_if(callNames.begin(), callNames.end(),
-                                             [&](const CallName& n) { return sameName(n.name, found->name, language_); });
+            const auto called = std::find_if(callNames.begin(), callNames.end(), [&](const CallName& call) {
+                return sameName(call.name, found->name, language_);
+            });
             if (called == callNames.end()) continue;
             const std::size_t open = spaceEnd(text_, found->end, language_);
             if (open == text_.size() || text_[open] != '(') continue;

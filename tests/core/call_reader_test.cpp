@@ -34,10 +34,13 @@ struct ReadCase {
     ReadDesign expected;
 };
 
+// The same design whatever the language of the refusals.
 void expectReadings(std::span<const ReadCase> cases) {
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(readMessageBoxCall(c.text), CallReading(c.expected)) << c.text;
+        for (const LanguageInfo& language : languages) {
+            EXPECT_EQ(readMessageBoxCall(c.text, language.value), CallReading(c.expected)) << c.text;
+        }
     }
 }
 
@@ -190,7 +193,8 @@ TEST(CallReader, ReadsCharactersAsTheCompilerDoes) {
         {"TEXT and _T in MessageBoxA are narrow", "MessageBoxA(hWnd, TEXT(\"\\x80\"), _T(\"\\x9F\"), 0)",
          design(None, Ok, First, noOptions, "\xC5\xB8", "\xE2\x82\xAC")},
         {"TEXT in MessageBox is narrow", "MessageBox(hWnd, TEXT(\"\\x80\"), \"T\", 0)", message("\xE2\x82\xAC")},
-        {"a narrow literal beside a wide one is wide", "MessageBox(hWnd, \"\\x80\" L\"\\x80\" TEXT(\"\\x80\"), \"T\", 0)",
+        {"a narrow literal beside a wide one is wide",
+         "MessageBox(hWnd, \"\\x80\" L\"\\x80\" TEXT(\"\\x80\"), \"T\", 0)",
          message("\xC2\x80\xC2\x80\xC2\x80")},
         {"and so beside TEXT in MessageBoxW", "MessageBoxW(hWnd, \"\\x9F\" TEXT(\"\"), \"\\x9F\", 0)",
          design(None, Ok, First, noOptions, "\xC5\xB8", "\xC2\x9F")},
