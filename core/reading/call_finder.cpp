@@ -238,6 +238,8 @@ std::optional<FoundCall> findFirstCall(std::string_view text) {
     CallsInCode cCalls(text, SourceLanguage::C);
     const std::optional<FoundCall> delphi = delphiCalls.next();
     const std::optional<FoundCall> c = cCalls.next();
+    // Both see it in code: whichever language offers it alone, or both do, it
+    // wins, in the language its signs show.
     if (delphi && c && delphi->start == c->start) {
         return languageShownFrom(text, c->arguments) == SourceLanguage::C ? c : delphi;
     }
