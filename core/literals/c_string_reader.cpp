@@ -109,17 +109,13 @@ private:
     }
 
     [[noreturn]] void refuse() {
-        if (!cursor_.atName()) {
-            cursor_.failExpecting(formatText(TextId::ReadingTextExpected, cursor_.refusalLanguage(),
-                                             {cursor_.phrase(roleName(role_))}));
-        }
+        if (!cursor_.atName()) refuseNoText(cursor_, role_);
         const std::size_t start = cursor_.offset();
         const std::string_view name = cursor_.readName();
-        const std::string_view role = cursor_.phrase(roleNameAtStart(role_));
         if (std::find(cNullNames.begin(), cNullNames.end(), name) != cNullNames.end()) {
-            cursor_.failAt(start, TextId::ReadingTextIsNull, {role, name});
+            refuseNullText(cursor_, role_, start, name);
         }
-        cursor_.failAt(start, TextId::ReadingTextComputed, {role, SourceCursor::shortened(name)});
+        refuseComputedText(cursor_, role_, start, name);
     }
 
     void literal() {

@@ -41,8 +41,7 @@ private:
         } else if (cursor_.atName()) {
             name();
         } else {
-            cursor_.failExpecting(formatText(TextId::ReadingTextExpected, cursor_.refusalLanguage(),
-                                             {cursor_.phrase(roleName(role_))}));
+            refuseNoText(cursor_, role_);
         }
     }
 
@@ -58,10 +57,9 @@ private:
             text_.appendCode('\r', start);
             text_.appendCode('\n', start);
         } else if (cursor_.sameName(name, delphiNil)) {
-            cursor_.failAt(start, TextId::ReadingTextIsNull, {cursor_.phrase(roleNameAtStart(role_)), delphiNil});
+            refuseNullText(cursor_, role_, start, delphiNil);
         } else {
-            cursor_.failAt(start, TextId::ReadingTextComputed,
-                           {cursor_.phrase(roleNameAtStart(role_)), SourceCursor::shortened(name)});
+            refuseComputedText(cursor_, role_, start, name);
         }
     }
 

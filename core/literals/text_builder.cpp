@@ -10,6 +10,14 @@ namespace quillora {
 
 namespace {
 
+// "le message" or "le titre", as a refusal names the text.
+TextId roleName(TextRole role) { return role == TextRole::Message ? TextId::ReadingMessage : TextId::ReadingTitle; }
+
+// The same at the start of a sentence.
+TextId roleNameAtStart(TextRole role) {
+    return role == TextRole::Message ? TextId::ReadingMessageAtStart : TextId::ReadingTitleAtStart;
+}
+
 // U+00E9, U+1F600: how a refusal names a code.
 std::string unicodeName(std::uint32_t code) {
     char name[16];
@@ -19,10 +27,17 @@ std::string unicodeName(std::uint32_t code) {
 
 }  // namespace
 
-TextId roleName(TextRole role) { return role == TextRole::Message ? TextId::ReadingMessage : TextId::ReadingTitle; }
+void refuseNoText(SourceCursor& cursor, TextRole role) {
+    cursor.failExpecting(cursor.phrase(TextId::ReadingTextExpected, {cursor.phrase(roleName(role))}));
+}
 
-TextId roleNameAtStart(TextRole role) {
-    return role == TextRole::Message ? TextId::ReadingMessageAtStart : TextId::ReadingTitleAtStart;
+void refuseNullText(const SourceCursor& cursor, TextRole role, std::size_t start, std::string_view nullName) {
+    cursor.failAt(start, TextId::ReadingTextIsNull, {cursor.phrase(roleNameAtStart(role)), nullName});
+}
+
+void refuseComputedText(const SourceCursor& cursor, TextRole role, std::size_t start, std::string_view name) {
+    cursor.failAt(start, TextId::ReadingTextComputed,
+                  {cursor.phrase(roleNameAtStart(role)), SourceCursor::shortened(name)});
 }
 
 void TextBuilder::appendTyped(std::string_view bytes, std::size_t offset) {

@@ -20,10 +20,14 @@ class SourceCursor;
 
 enum class TextRole { Message, Title };
 
-// "le message" or "le titre", as a refusal names the text.
-TextId roleName(TextRole role);
-// The same at the start of a sentence.
-TextId roleNameAtStart(TextRole role);
+// What both readers refuse where a text should be: "Quillora attendait le
+// message, un texte écrit dans l'appel, et a trouvé …" at the cursor; a text
+// that is `nullName` (nil, NULL), or computed from the name `name`, at `start`.
+[[noreturn]] void refuseNoText(SourceCursor& cursor, TextRole role);
+[[noreturn]] void refuseNullText(const SourceCursor& cursor, TextRole role, std::size_t start,
+                                 std::string_view nullName);
+[[noreturn]] void refuseComputedText(const SourceCursor& cursor, TextRole role, std::size_t start,
+                                     std::string_view name);
 
 class TextBuilder {
 public:

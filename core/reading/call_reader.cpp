@@ -22,7 +22,7 @@ std::string argumentsTaken(const SourceCursor& cursor, const FoundCall& call) {
     const TextId taken = call.function == CalledFunction::ApplicationMessageBox
                              ? TextId::ReadingTakesTwoOrThreeArguments
                              : TextId::ReadingTakesFourArguments;
-    return formatText(taken, cursor.refusalLanguage(), {call.name});
+    return cursor.phrase(taken, {call.name});
 }
 
 void nextArgument(SourceCursor& cursor, const FoundCall& call) {

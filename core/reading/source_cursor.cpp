@@ -131,7 +131,7 @@ std::string SourceCursor::nextTokenNameAt(std::size_t offset) const {
     if (offset >= text_.size()) return std::string(phrase(TextId::ReadingEndOfText));
     const char c = text_[offset];
     if (static_cast<unsigned char>(c) < 0x20) {
-        return formatText(TextId::ReadingControlCharacter, refusalLanguage_, {std::to_string(static_cast<int>(c))});
+        return phrase(TextId::ReadingControlCharacter, {std::to_string(static_cast<int>(c))});
     }
     const std::size_t nameStart = offset + (c == '$' ? 1 : 0);
     std::size_t end = nameEnd(text_, nameStart);
@@ -151,7 +151,7 @@ std::string SourceCursor::shortened(std::string_view name) {
 }
 
 std::string SourceCursor::quoted(std::string_view token) const {
-    return formatText(TextId::ReadingQuoted, refusalLanguage_, {token});
+    return phrase(TextId::ReadingQuoted, {token});
 }
 
 SourceCursor::Nesting::Nesting(SourceCursor& cursor) : cursor_(cursor) {
@@ -160,7 +160,7 @@ SourceCursor::Nesting::Nesting(SourceCursor& cursor) : cursor_(cursor) {
 }
 
 void SourceCursor::failAt(std::size_t offset, TextId id, std::initializer_list<std::string_view> arguments) const {
-    throw ReadFailure{formatText(id, refusalLanguage_, arguments), offset};
+    throw ReadFailure{phrase(id, arguments), offset};
 }
 
 void SourceCursor::failExpecting(std::string_view what) {

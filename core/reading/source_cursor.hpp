@@ -72,8 +72,12 @@ public:
     static std::string shortened(std::string_view name);
     // A token in the quotes of the refusal's language: « , ».
     std::string quoted(std::string_view token) const;
-    // A text of the table, in the refusal's language.
+    // A text of the table, in the refusal's language, maybe with its
+    // placeholders filled.
     std::string_view phrase(TextId id) const { return textOf(id, refusalLanguage_); }
+    std::string phrase(TextId id, std::initializer_list<std::string_view> arguments) const {
+        return formatText(id, refusalLanguage_, arguments);
+    }
 
     // Held while reading inside brackets: readers recurse into them, and a
     // text of brackets alone must not exhaust the stack.
