@@ -324,7 +324,7 @@ void TPrincipal::Code1Click(int) {
 void TPrincipal::Lireunappel1Click(int) {
     const Language language = ui::application.CurrentLanguage();
     const std::optional<std::wstring> text = ui::Clipboard::text(Handle());
-    const CallReading reading = text ? readMessageBoxCall(ui::narrow(*text))
+    const CallReading reading = text ? readMessageBoxCall(ui::narrow(*text), language)
                                      : CallReading(ReadRefusal{std::string(textOf(TextId::ClipboardHoldsNoText, language))});
     if (const auto* refusal = std::get_if<ReadRefusal>(&reading)) {
         MessageBoxW(Handle(), ui::widen(refusal->message).c_str(), ui::widen(ui::application.Title()).c_str(),

@@ -82,7 +82,7 @@ void snippetAndText(benchmark::State& state, const DesignerChoices& choices, con
 
 void readBack(benchmark::State& state, const std::string& text, std::size_t messageBytes) {
     for (auto _ : state) {
-        const quillora::CallReading reading = quillora::readMessageBoxCall(text);
+        const quillora::CallReading reading = quillora::readMessageBoxCall(text, quillora::Language::French);
         if (!std::holds_alternative<quillora::ReadDesign>(reading)) state.SkipWithError("the snippet is refused");
         benchmark::DoNotOptimize(&reading);
     }

@@ -6,11 +6,13 @@
 //   the rest its texts;
 // - the input itself, as the clipboard's text, read into a design the
 //   designer cannot hold, or into one that its own snippets do not give back;
-//   or refused with an empty message, or one that is not UTF-8.
+//   or refused with a message that is not a sentence in UTF-8, in French or
+//   in English; or read otherwise in one language than in the other.
 //
 // Input: byte 0 picks the icon, byte 1 the button set, byte 2 the default
 // button, byte 3 the box options (bits 0 to 3 the flags, the rest the
-// modality), byte 4 the code form and byte 5 is the separator. The title
+// modality), byte 4 the code form and the language of the reading, and byte
+// 5 is the separator. The title
 // runs from byte 6 to the first separator byte, the message is everything
 // after it. Texts are made what the designer holds: UTF-8 (each ill-formed
 // sequence a U+FFFD), no null character, no line break in the title.
@@ -43,10 +45,14 @@ std::string formName(const CodeForm& form) {
            std::string(info(form.answers).storedWord);
 }
 
+constexpr std::size_t formCount = callForms.size() * valueForms.size() * answerForms.size();
+
 CodeForm formFrom(unsigned char byte) {
     return {callForms[byte % callForms.size()].value, valueForms[byte / callForms.size() % valueForms.size()].value,
             answerForms[byte / (callForms.size() * valueForms.size()) % answerForms.size()].value};
 }
+
+Language languageFrom(unsigned char byte) { return languages[byte / formCount % languages.size()].value; }
 
 std::string withoutAny(std::string text, std::string_view bytes) {
     std::erase_if(text, [&](char c) { return bytes.find(c) != std::string_view::npos; });
@@ -79,8 +85,8 @@ ReadDesign designOf(const DesignerChoices& choices) {
 
 // The snippet of `choices` in `form`, read back, must be `expected`.
 void checkReadsBack(const DesignerChoices& choices, const CodeForm& form, const ReadDesign& expected,
-                    std::string_view what) {
-    const CallReading reading = readMessageBoxCall(joinLines(buildSnippet(choices, form)));
+                    std::string_view what, Language language = Language::French) {
+    const CallReading reading = readMessageBoxCall(joinLines(buildSnippet(choices, form)), language);
     if (const auto* refusal = std::get_if<ReadRefusal>(&reading)) {
         fail(std::string(what) + " in the form " + formName(form) + " is refused: " + refusal->message);
     }
@@ -89,16 +95,26 @@ void checkReadsBack(const DesignerChoices& choices, const CodeForm& form, const 
     }
 }
 
+void checkSentence(const std::string& message) {
+    if (message.empty() || message.back() != '.') fail("a refusal that is not a sentence: " + message);
+    if (testing::wellFormedUtf8(message) != message) fail("a refusal that is not UTF-8: " + message);
+}
+
 // The input as the clipboard's text: a design that the designer can hold and
-// that its own snippets give back, or a refusal fit for the warning box.
+// that its own snippets give back, or a refusal fit for the warning box, the
+// same in every language but for the refusal's words.
 void checkClipboardText(std::string_view text) {
-    const CallReading reading = readMessageBoxCall(text);
-    if (const auto* refusal = std::get_if<ReadRefusal>(&reading)) {
-        const std::string& message = refusal->message;
-        if (message.empty() || message.back() != '.') fail("a refusal that is not a sentence: " + message);
-        if (testing::wellFormedUtf8(message) != message) fail("a refusal that is not UTF-8: " + message);
+    const CallReading reading = readMessageBoxCall(text, Language::French);
+    const CallReading inEnglish = readMessageBoxCall(text, Language::English);
+    const auto* refusal = std::get_if<ReadRefusal>(&reading);
+    const auto* refusalInEnglish = std::get_if<ReadRefusal>(&inEnglish);
+    if (!refusal != !refusalInEnglish) fail("a text refused in one language only");
+    if (refusal) {
+        checkSentence(refusal->message);
+        checkSentence(refusalInEnglish->message);
         return;
     }
+    if (!(std::get<ReadDesign>(reading) == std::get<ReadDesign>(inEnglish))) fail("a design read otherwise in English");
     const ReadDesign& design = std::get<ReadDesign>(reading);
     const StyleChoices& style = design.choices;
     if (static_cast<std::size_t>(style.defaultButton) >= info(style.buttons).buttonCount) {
@@ -117,7 +133,7 @@ void checkClipboardText(std::string_view text) {
     // Delphi only, the C literals holding U+FFFD for them.
     const bool wellFormed = testing::wellFormedUtf8(choices.title) == choices.title &&
                             testing::wellFormedUtf8(choices.message) == choices.message;
-    for (std::uint8_t byte = 0; byte < callForms.size() * valueForms.size() * answerForms.size(); ++byte) {
+    for (std::uint8_t byte = 0; byte < formCount; ++byte) {
         const CodeForm form = formFrom(byte);
         if (form.call == CallForm::MessageBoxW && !wellFormed) continue;
         checkReadsBack(choices, form, {style, CallTexts{choices.title, choices.message}},
@@ -132,6 +148,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkClipboardText(bytes);
     if (size < headerBytes) return 0;
     const DesignerChoices choices = choicesFrom(bytes);
-    checkReadsBack(choices, formFrom(byteOf(bytes[4])), designOf(choices), "the input's design");
+    checkReadsBack(choices, formFrom(byteOf(bytes[4])), designOf(choices), "the input's design",
+                   languageFrom(byteOf(bytes[4])));
     return 0;
 }

@@ -10,6 +10,10 @@ namespace quillora {
 
 inline constexpr char32_t replacementCharacter = 0xFFFD;
 
+// A byte that goes on a character begun before it, 10xxxxxx: where a text
+// cannot be cut.
+constexpr bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
 struct CodePoint {
     char32_t value;
     std::size_t length;  // in UTF-8 bytes

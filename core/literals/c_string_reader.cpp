@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "encoding/digits.hpp"
+#include "encoding/utf16.hpp"
+#include "encoding/windows1252.hpp"
+
 namespace quillora {
 
 namespace {
@@ -11,26 +15,7 @@ constexpr std::uint32_t largestNarrowUnit = 0xFF;
 constexpr std::uint32_t largestWideUnit = 0xFFFF;
 constexpr std::uint32_t largestCode = 0x10FFFF;
 
-// Windows-1252's characters for the bytes 0x80 to 0x9F; Windows gives the
-// five bytes the code page leaves out the C1 control of the same value. The
-// other bytes are Latin-1's.
-constexpr std::array<char16_t, 32> windows1252From80{0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                                     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-                                                     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                                     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-std::uint32_t windows1252(std::uint32_t byte) {
-    return byte >= 0x80 && byte < 0xA0 ? windows1252From80[byte - 0x80] : byte;
-}
-
 bool isOctalDigit(char c) { return c >= '0' && c <= '7'; }
-
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
 struct SimpleEscape {
     char letter;
@@ -43,7 +28,8 @@ constexpr SimpleEscape simpleEscapes[] = {{'n', '\n'},  {'r', '\r'}, {'t', '\t'}
 
 class CTextReader {
 public:
-    CTextReader(SourceCursor& cursor, TextRole role) : cursor_(cursor), role_(role), text_(role) {}
+    CTextReader(SourceCursor& cursor, TextRole role, CharacterWidth inMacros)
+        : cursor_(cursor), role_(role), inMacros_(inMacros), text_(cursor, role) {}
 
     std::string read() {
         text();
@@ -56,10 +42,11 @@ private:
         if (cursor_.take("(")) {
             const SourceCursor::Nesting nesting(cursor_);
             text();
-            if (!cursor_.take(")")) cursor_.failExpecting("« ) »");
-        } else if (!literals()) {
-            refuse();
+            if (!cursor_.take(")")) cursor_.failExpecting(cursor_.quoted(")"));
+            return;
         }
+        wide_ = isWideString(cursor_.offset());
+        if (!literals()) refuse();
     }
 
     // Adjacent literals, some maybe in a macro; whether there was one.
@@ -69,47 +56,71 @@ private:
             cursor_.skipSpace();
             if (cursor_.peek() == '"' || (cursor_.peek() == 'L' && cursor_.peek(1) == '"')) {
                 literal();
-            } else if (atMacro()) {
-                cursor_.readName();
-                cursor_.take("(");
+            } else if (const std::size_t inside = macroAt(cursor_.offset()); inside != notMacro) {
+                cursor_.advance(inside - cursor_.offset());
                 const SourceCursor::Nesting nesting(cursor_);
-                if (!literals()) cursor_.failExpecting("une chaîne entre guillemets");
-                if (!cursor_.take(")")) cursor_.failExpecting("« ) »");
+                if (!literals()) cursor_.failExpecting(cursor_.phrase(TextId::ReadingLiteralExpected));
+                if (!cursor_.take(")")) cursor_.failExpecting(cursor_.quoted(")"));
             } else {
                 return any;
             }
         }
     }
 
-    bool atMacro() const {
-        if (!cursor_.atName()) return false;
+    // Whether the adjacent literals from `offset` make a wide string: their
+    // concatenation takes the width of any wide one among them, and its
+    // escapes are read at that width ("\x80" after L"" is U+0080).
+    bool isWideString(std::size_t offset) const {
         const std::string_view text = cursor_.text();
-        const std::size_t end = nameEnd(text, cursor_.offset());
-        const std::string_view name = text.substr(cursor_.offset(), end - cursor_.offset());
+        std::size_t openMacros = 0;
+        for (;;) {
+            offset = spaceEnd(text, offset, SourceLanguage::C);
+            if (offset == text.size()) return false;
+            if (text[offset] == 'L' && offset + 1 < text.size() && text[offset + 1] == '"') return true;
+            if (text[offset] == '"') {
+                if (openMacros > 0 && inMacros_ == CharacterWidth::Wide) return true;
+                offset = literalEnd(text, offset, SourceLanguage::C);
+                if (offset == notClosed) return false;
+            } else if (const std::size_t inside = macroAt(offset); inside != notMacro) {
+                offset = inside;
+                ++openMacros;
+            } else if (text[offset] == ')' && openMacros > 0) {
+                ++offset;
+                --openMacros;
+            } else {
+                return false;
+            }
+        }
+    }
+
+    static constexpr std::size_t notMacro = std::string_view::npos;
+
+    // After the opening parenthesis of TEXT( or another macro of a text at
+    // `offset`; notMacro when none is there.
+    std::size_t macroAt(std::size_t offset) const {
+        const std::string_view text = cursor_.text();
+        if (offset == text.size() || !isNameStart(text[offset])) return notMacro;
+        const std::size_t end = nameEnd(text, offset);
+        const std::string_view name = text.substr(offset, end - offset);
         const std::size_t next = spaceEnd(text, end, SourceLanguage::C);
-        return std::find(cTextMacros.begin(), cTextMacros.end(), name) != cTextMacros.end() && next < text.size() &&
-               text[next] == '(';
+        const bool macro = std::find(cTextMacros.begin(), cTextMacros.end(), name) != cTextMacros.end() &&
+                           next < text.size() && text[next] == '(';
+        return macro ? next + 1 : notMacro;
     }
 
     [[noreturn]] void refuse() {
-        if (!cursor_.atName()) {
-            cursor_.failExpecting(std::string(textRoleName(role_)) + ", un texte écrit dans l'appel,");
-        }
+        if (!cursor_.atName()) refuseNoText(cursor_, role_);
         const std::size_t start = cursor_.offset();
         const std::string_view name = cursor_.readName();
         if (std::find(cNullNames.begin(), cNullNames.end(), name) != cNullNames.end()) {
-            SourceCursor::failAt(start, capitalizedTextRoleName(role_) + " est " + std::string(name) +
-                                            " : Quillora ne reprend qu'un texte écrit dans l'appel");
+            refuseNullText(cursor_, role_, start, name);
         }
-        SourceCursor::failAt(start, capitalizedTextRoleName(role_) + " est calculé à partir de « " +
-                                        SourceCursor::shortened(name) +
-                                        " » : Quillora ne reprend qu'un texte écrit dans l'appel");
+        refuseComputedText(cursor_, role_, start, name);
     }
 
     void literal() {
         const std::size_t start = cursor_.offset();
-        const bool wide = cursor_.peek() == 'L';
-        cursor_.advance(wide ? 2 : 1);
+        cursor_.advance(cursor_.peek() == 'L' ? 2 : 1);
         const std::string_view text = cursor_.text();
         for (;;) {
             const std::size_t from = cursor_.offset();
@@ -122,13 +133,13 @@ private:
                 return;
             }
             if (cursor_.peek() != '\\') {
-                SourceCursor::failAt(start, "La chaîne commencée ici n'est pas fermée avant la fin de sa ligne");
+                cursor_.failAt(start, TextId::ReadingStringNotClosed);
             }
-            escape(wide);
+            escape();
         }
     }
 
-    void escape(bool wide) {
+    void escape() {
         const std::size_t start = cursor_.offset();
         cursor_.advance();  // the backslash
         const char c = cursor_.peek();
@@ -149,61 +160,61 @@ private:
             for (int digits = 0; digits < 3 && isOctalDigit(cursor_.peek()); ++digits, cursor_.advance()) {
                 value = value * 8 + static_cast<std::uint32_t>(cursor_.peek() - '0');
             }
-            appendUnit(value, wide, start);
+            appendUnit(value, start);
         } else if (c == 'x') {
             cursor_.advance();
-            if (hexValue(cursor_.peek()) < 0) refuseEscape(start, "n'a pas de chiffre hexadécimal");
+            if (digitValue(cursor_.peek()) < 0) refuseEscape(start, TextId::ReadingEscapeWithoutHexDigit);
             std::uint32_t value = 0;
-            while (hexValue(cursor_.peek()) >= 0) {
-                value = value * 16 + static_cast<std::uint32_t>(hexValue(cursor_.peek()));
+            while (digitValue(cursor_.peek()) >= 0) {
+                value = value * 16 + static_cast<std::uint32_t>(digitValue(cursor_.peek()));
                 cursor_.advance();
-                if (value > largestWideUnit) refuseEscape(start, "dépasse la taille d'un caractère");
+                if (value > largestWideUnit) refuseEscape(start, TextId::ReadingEscapeTooLarge);
             }
-            appendUnit(value, wide, start);
+            appendUnit(value, start);
         } else if (c == 'u' || c == 'U') {
             cursor_.advance();
             std::uint32_t value = 0;
             const int digits = c == 'u' ? 4 : 8;
             for (int read = 0; read < digits; ++read, cursor_.advance()) {
-                if (hexValue(cursor_.peek()) < 0) {
-                    refuseEscape(start, c == 'u' ? "n'a pas ses 4 chiffres hexadécimaux"
-                                                 : "n'a pas ses 8 chiffres hexadécimaux");
+                if (digitValue(cursor_.peek()) < 0) {
+                    refuseEscape(start, TextId::ReadingEscapeWithoutItsDigits, std::to_string(digits));
                 }
-                value = value * 16 + static_cast<std::uint32_t>(hexValue(cursor_.peek()));
+                value = value * 16 + static_cast<std::uint32_t>(digitValue(cursor_.peek()));
             }
-            if (value > largestCode || (value >= 0xD800 && value <= 0xDFFF)) {
-                refuseEscape(start, "ne désigne aucun caractère");
-            }
+            if (value > largestCode || isSurrogate(value)) refuseEscape(start, TextId::ReadingEscapeOfNoCharacter);
             text_.appendCode(value, start);
         } else if (c >= ' ' && c <= '~') {
             cursor_.advance();
-            refuseEscape(start, "est inconnue");
+            refuseEscape(start, TextId::ReadingEscapeUnknown);
         } else {
-            SourceCursor::failAt(start, "Une barre oblique inverse précède " + cursor_.nextTokenName() +
-                                            ", qui ne fait aucune séquence d'échappement");
+            cursor_.failAt(start, TextId::ReadingBackslashOfNoEscape, {cursor_.nextTokenName()});
         }
     }
 
-    void appendUnit(std::uint32_t value, bool wide, std::size_t start) {
-        if (value > (wide ? largestWideUnit : largestNarrowUnit)) {
-            refuseEscape(start, "dépasse la taille d'un caractère");
+    void appendUnit(std::uint32_t value, std::size_t start) {
+        if (value > (wide_ ? largestWideUnit : largestNarrowUnit)) {
+            refuseEscape(start, TextId::ReadingEscapeTooLarge);
         }
-        text_.appendCode(wide ? value : windows1252(value), start);
+        text_.appendCode(wide_ ? value : fromWindows1252(static_cast<unsigned char>(value)), start);
     }
 
-    // "La séquence d'échappement « \x12345 » <what>", the sequence as far as read.
-    [[noreturn]] void refuseEscape(std::size_t start, const std::string& what) const {
+    // "La séquence d'échappement « \x12345 » …", the sequence as far as read.
+    [[noreturn]] void refuseEscape(std::size_t start, TextId id, std::string_view digits = {}) const {
         const std::string_view sequence = cursor_.text().substr(start, cursor_.offset() - start);
-        SourceCursor::failAt(start, "La séquence d'échappement « " + SourceCursor::shortened(sequence) + " » " + what);
+        cursor_.failAt(start, id, {SourceCursor::shortened(sequence), digits});
     }
 
     SourceCursor& cursor_;
     TextRole role_;
+    CharacterWidth inMacros_;
+    bool wide_ = false;  // the string being read
     TextBuilder text_;
 };
 
 }  // namespace
 
-std::string readCText(SourceCursor& cursor, TextRole role) { return CTextReader(cursor, role).read(); }
+std::string readCText(SourceCursor& cursor, TextRole role, CharacterWidth inMacros) {
+    return CTextReader(cursor, role, inMacros).read();
+}
 
 }  // namespace quillora

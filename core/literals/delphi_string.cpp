@@ -6,6 +6,7 @@
 
 #include "encoding/byte_scan.hpp"
 #include "encoding/line_breaks.hpp"
+#include "encoding/utf8.hpp"
 
 namespace quillora {
 
@@ -16,7 +17,6 @@ constexpr std::string_view crlfCodes = "#13#10";
 constexpr std::size_t widestCharacter = 4;  // UTF-8 bytes; also covers a doubled apostrophe
 
 bool isControl(unsigned char c) { return c < 0x20; }
-bool isContinuationByte(unsigned char c) { return (c & 0xC0) == 0x80; }
 
 // "#0" .. "#31", the codes that stand for control characters.
 constexpr std::array<std::string_view, 32> controlCodes{

@@ -1,14 +1,19 @@
 #include "literals/delphi_string_reader.hpp"
 
 #include <algorithm>
+#include <cstdint>
+
+#include "encoding/windows1252.hpp"
 
 namespace quillora {
 
 namespace {
 
+constexpr std::uint32_t largestCharacter = 0xFFFF;  // a Delphi Char is 16 bits
+
 class DelphiTextReader {
 public:
-    DelphiTextReader(SourceCursor& cursor, TextRole role) : cursor_(cursor), role_(role), text_(role) {}
+    DelphiTextReader(SourceCursor& cursor, TextRole role) : cursor_(cursor), role_(role), text_(cursor, role) {}
 
     std::string read() {
         sum();
@@ -36,7 +41,7 @@ private:
         } else if (cursor_.atName()) {
             name();
         } else {
-            cursor_.failExpecting(std::string(textRoleName(role_)) + ", un texte écrit dans l'appel,");
+            refuseNoText(cursor_, role_);
         }
     }
 
@@ -52,17 +57,14 @@ private:
             text_.appendCode('\r', start);
             text_.appendCode('\n', start);
         } else if (cursor_.sameName(name, delphiNil)) {
-            SourceCursor::failAt(start, capitalizedTextRoleName(role_) +
-                                            " est nil : Quillora ne reprend qu'un texte écrit dans l'appel");
+            refuseNullText(cursor_, role_, start, delphiNil);
         } else {
-            SourceCursor::failAt(start, capitalizedTextRoleName(role_) + " est calculé à partir de « " +
-                                            SourceCursor::shortened(name) +
-                                            " » : Quillora ne reprend qu'un texte écrit dans l'appel");
+            refuseComputedText(cursor_, role_, start, name);
         }
     }
 
     void closeParenthesis() {
-        if (!cursor_.take(")")) cursor_.failExpecting("« ) »");
+        if (!cursor_.take(")")) cursor_.failExpecting(cursor_.quoted(")"));
     }
 
     // Quoted pieces and #codes with nothing between them.
@@ -82,7 +84,7 @@ private:
         const std::size_t start = cursor_.offset();
         const std::size_t end = literalEnd(cursor_.text(), start, SourceLanguage::Delphi);
         if (end == notClosed) {
-            SourceCursor::failAt(start, "La chaîne commencée ici n'est pas fermée avant la fin de sa ligne");
+            cursor_.failAt(start, TextId::ReadingStringNotClosed);
         }
         // Between the quotes, each '' stands for one.
         const std::size_t inside = start + 1;
@@ -99,11 +101,22 @@ private:
         cursor_.advance(end - start);
     }
 
+    // #N or #$N as Delphi reads them by default, {$HIGHCHARUNICODE OFF}: a
+    // decimal code and a hexadecimal one of two digits from 128 to 255 stand
+    // for a byte of the ANSI code page; every other code is a UTF-16 unit.
     void code() {
         const std::size_t start = cursor_.offset();
         cursor_.advance();
-        if (!cursor_.atNumber()) SourceCursor::failAt(start, "Le signe # n'est pas suivi du code d'un caractère");
-        text_.appendCode(cursor_.readNumber(), start);
+        if (!cursor_.atNumber()) cursor_.failAt(start, TextId::ReadingCodeMissing);
+        const bool hexadecimal = cursor_.peek() == '$';
+        const std::uint32_t code = cursor_.readNumber();
+        const std::size_t digits = cursor_.offset() - start - (hexadecimal ? 2 : 1);
+        if (code > largestCharacter) {
+            const std::string_view written = cursor_.text().substr(start, cursor_.offset() - start);
+            cursor_.failAt(start, TextId::ReadingDelphiCodeOver16Bits, {SourceCursor::shortened(written)});
+        }
+        const bool ansi = code >= 0x80 && code <= 0xFF && (!hexadecimal || digits <= 2);
+        text_.appendCode(ansi ? fromWindows1252(static_cast<unsigned char>(code)) : code, start);
     }
 
     SourceCursor& cursor_;

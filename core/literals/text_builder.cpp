@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "encoding/utf16.hpp"
 #include "encoding/utf8.hpp"
 #include "reading/source_cursor.hpp"
 
@@ -9,10 +10,13 @@ namespace quillora {
 
 namespace {
 
-constexpr std::uint32_t largestCode = 0x10FFFF;
+// "le message" or "le titre", as a refusal names the text.
+TextId roleName(TextRole role) { return role == TextRole::Message ? TextId::ReadingMessage : TextId::ReadingTitle; }
 
-bool isHighSurrogate(std::uint32_t code) { return code >= 0xD800 && code <= 0xDBFF; }
-bool isLowSurrogate(std::uint32_t code) { return code >= 0xDC00 && code <= 0xDFFF; }
+// The same at the start of a sentence.
+TextId roleNameAtStart(TextRole role) {
+    return role == TextRole::Message ? TextId::ReadingMessageAtStart : TextId::ReadingTitleAtStart;
+}
 
 // U+00E9, U+1F600: how a refusal names a code.
 std::string unicodeName(std::uint32_t code) {
@@ -23,12 +27,17 @@ std::string unicodeName(std::uint32_t code) {
 
 }  // namespace
 
-std::string_view textRoleName(TextRole role) { return role == TextRole::Message ? "le message" : "le titre"; }
+void refuseNoText(SourceCursor& cursor, TextRole role) {
+    cursor.failExpecting(cursor.phrase(TextId::ReadingTextExpected, {cursor.phrase(roleName(role))}));
+}
 
-std::string capitalizedTextRoleName(TextRole role) {
-    std::string name(textRoleName(role));
-    name[0] = static_cast<char>(name[0] - 'a' + 'A');
-    return name;
+void refuseNullText(const SourceCursor& cursor, TextRole role, std::size_t start, std::string_view nullName) {
+    cursor.failAt(start, TextId::ReadingTextIsNull, {cursor.phrase(roleNameAtStart(role)), nullName});
+}
+
+void refuseComputedText(const SourceCursor& cursor, TextRole role, std::size_t start, std::string_view name) {
+    cursor.failAt(start, TextId::ReadingTextComputed,
+                  {cursor.phrase(roleNameAtStart(role)), SourceCursor::shortened(name)});
 }
 
 void TextBuilder::appendTyped(std::string_view bytes, std::size_t offset) {
@@ -41,7 +50,7 @@ void TextBuilder::appendTyped(std::string_view bytes, std::size_t offset) {
 void TextBuilder::appendCode(std::uint32_t code, std::size_t offset) {
     if (highSurrogate_) {
         if (!isLowSurrogate(code)) refuseLoneSurrogate(highSurrogate_->code, highSurrogate_->offset);
-        appendUtf8(text_, 0x10000 + ((highSurrogate_->code - 0xD800) << 10) + (code - 0xDC00));
+        appendUtf8(text_, fromSurrogatePair(highSurrogate_->code, code));
         highSurrogate_.reset();
         return;
     }
@@ -51,9 +60,6 @@ void TextBuilder::appendCode(std::uint32_t code, std::size_t offset) {
     }
     if (isLowSurrogate(code)) refuseLoneSurrogate(code, offset);
     if (code == 0) refuseNull(offset);
-    if (code > largestCode) {
-        SourceCursor::failAt(offset, "Le code " + unicodeName(code) + " n'est celui d'aucun caractère");
-    }
     if (role_ == TextRole::Title && (code == '\r' || code == '\n')) refuseLineBreak(offset);
     appendUtf8(text_, code);
 }
@@ -64,16 +70,13 @@ std::string TextBuilder::finish() {
 }
 
 void TextBuilder::refuseLoneSurrogate(std::uint32_t code, std::size_t offset) const {
-    SourceCursor::failAt(offset, "Le code " + unicodeName(code) +
-                                     " est une moitié de paire de substitution UTF-16, sans l'autre moitié");
+    cursor_.failAt(offset, TextId::ReadingLoneSurrogate, {unicodeName(code)});
 }
 
 void TextBuilder::refuseNull(std::size_t offset) const {
-    SourceCursor::failAt(offset, capitalizedTextRoleName(role_) + " contient un caractère nul, qui couperait le texte");
+    cursor_.failAt(offset, TextId::ReadingNullCharacter, {cursor_.phrase(roleNameAtStart(role_))});
 }
 
-void TextBuilder::refuseLineBreak(std::size_t offset) const {
-    SourceCursor::failAt(offset, "Le titre contient un saut de ligne, alors que la barre de titre n'en montre qu'une");
-}
+void TextBuilder::refuseLineBreak(std::size_t offset) const { cursor_.failAt(offset, TextId::ReadingTitleLineBreak); }
 
 }  // namespace quillora

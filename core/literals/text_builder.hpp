@@ -12,24 +12,33 @@
 #include <string>
 #include <string_view>
 
+#include "language/texts.hpp"
+
 namespace quillora {
+
+class SourceCursor;
 
 enum class TextRole { Message, Title };
 
-// "le message" or "le titre", as a refusal names the text.
-std::string_view textRoleName(TextRole role);
-// The same at the start of a sentence.
-std::string capitalizedTextRoleName(TextRole role);
+// What both readers refuse where a text should be: "Quillora attendait le
+// message, un texte écrit dans l'appel, et a trouvé …" at the cursor; a text
+// that is `nullName` (nil, NULL), or computed from the name `name`, at `start`.
+[[noreturn]] void refuseNoText(SourceCursor& cursor, TextRole role);
+[[noreturn]] void refuseNullText(const SourceCursor& cursor, TextRole role, std::size_t start,
+                                 std::string_view nullName);
+[[noreturn]] void refuseComputedText(const SourceCursor& cursor, TextRole role, std::size_t start,
+                                     std::string_view name);
 
 class TextBuilder {
 public:
-    explicit TextBuilder(TextRole role) : role_(role) {}
+    // Refuses through `cursor`, in its refusal language.
+    TextBuilder(const SourceCursor& cursor, TextRole role) : cursor_(cursor), role_(role) {}
 
     // Characters typed in a literal, which start at `offset` in the source;
     // never a line break, which ends a literal.
     void appendTyped(std::string_view bytes, std::size_t offset);
-    // A character by its code, given at `offset`; a UTF-16 surrogate waits
-    // for the other half of its pair.
+    // A character by its code, at most U+10FFFF, given at `offset`; a UTF-16
+    // surrogate waits for the other half of its pair.
     void appendCode(std::uint32_t code, std::size_t offset);
     // The text, once no surrogate waits for its other half.
     std::string finish();
@@ -44,6 +53,7 @@ private:
     [[noreturn]] void refuseNull(std::size_t offset) const;
     [[noreturn]] void refuseLineBreak(std::size_t offset) const;
 
+    const SourceCursor& cursor_;
     TextRole role_;
     std::string text_;
     std::optional<Surrogate> highSurrogate_;

@@ -12,7 +12,16 @@ namespace quillora {
 
 namespace {
 
-constexpr std::array<std::string_view, 3> callNames{"MessageBox", "MessageBoxA", "MessageBoxW"};
+struct CallName {
+    std::string_view name;
+    CalledFunction function;
+};
+
+constexpr std::array<CallName, 3> callNames{{
+    {"MessageBox", CalledFunction::MessageBox},
+    {"MessageBoxA", CalledFunction::MessageBoxA},
+    {"MessageBoxW", CalledFunction::MessageBoxW},
+}};
 constexpr std::string_view application = "Application";
 
 struct SymbolSign {
@@ -132,22 +141,43 @@ private:
     std::size_t i_ = 0;
 };
 
-// The first call that `language`'s rules find.
-std::optional<FoundCall> firstCall(std::string_view text, SourceLanguage language) {
-    CodeWalker walker(text, language);
-    while (const std::optional<CodeName> found = walker.next()) {
-        if (!holdsName(callNames, found->name, language)) continue;
-        const std::size_t open = spaceEnd(text, found->end, language);
-        if (open == text.size() || text[open] != '(') continue;
-        if (language == SourceLanguage::C) {
-            if (found->member) continue;
-            return FoundCall{CallForm::MessageBoxW, found->name, found->start, open + 1};
+// The calls that one language's rules see in code, in order.
+class CallsInCode {
+public:
+    CallsInCode(std::string_view text, SourceLanguage language)
+        : text_(text), language_(language), names_(text, language) {}
+
+    SourceLanguage language() const { return language_; }
+
+    std::optional<FoundCall> next() {
+        while (const std::optional<CodeName> found = names_.next()) {
+            const auto called = std::find_if(callNames.begin(), callNames.end(), [&](const CallName& call) {
+                return sameName(call.name, found->name, language_);
+            });
+            if (called == callNames.end()) continue;
+            const std::size_t open = spaceEnd(text_, found->end, language_);
+            if (open == text_.size() || text_[open] != '(') continue;
+            if (language_ == SourceLanguage::C) {
+                if (found->member) continue;
+                return FoundCall{language_, called->function, found->name, found->start, open + 1};
+            }
+            const CalledFunction function = sameName(found->qualifier, application, language_)
+                                                ? CalledFunction::ApplicationMessageBox
+                                                : called->function;
+            return FoundCall{language_, function, text_.substr(found->start, found->end - found->start), found->start,
+                             open + 1};
         }
-        const CallForm form = sameName(found->qualifier, application, language) ? CallForm::ApplicationMessageBox
-                                                                                : CallForm::WindowsMessageBox;
-        return FoundCall{form, text.substr(found->start, found->end - found->start), found->start, open + 1};
+        return std::nullopt;
     }
-    return std::nullopt;
+
+private:
+    std::string_view text_;
+    SourceLanguage language_;
+    CodeWalker names_;
+};
+
+SourceLanguage otherLanguage(SourceLanguage language) {
+    return language == SourceLanguage::C ? SourceLanguage::Delphi : SourceLanguage::C;
 }
 
 // Whether `language`'s rules see a name start at `offset`, not inside a
@@ -160,11 +190,24 @@ bool nameInCodeAt(std::string_view text, std::size_t offset, SourceLanguage lang
     return false;
 }
 
-}  // namespace
+// A language's first call that counts, and whether it shows that language's
+// signs (rather than none).
+struct OfferedCall {
+    FoundCall call;
+    bool showsItsLanguage;
+};
 
-SourceLanguage languageOf(CallForm form) {
-    return form == CallForm::MessageBoxW ? SourceLanguage::C : SourceLanguage::Delphi;
+std::optional<OfferedCall> offeredCall(std::string_view text, CallsInCode& calls, std::optional<FoundCall> first) {
+    const SourceLanguage other = otherLanguage(calls.language());
+    for (std::optional<FoundCall> call = first; call; call = calls.next()) {
+        const std::optional<SourceLanguage> shown = languageShownFrom(text, call->arguments);
+        if (shown == other) continue;
+        return OfferedCall{*call, shown.has_value()};
+    }
+    return std::nullopt;
 }
+
+}  // namespace
 
 std::optional<SourceLanguage> languageShownFrom(std::string_view text, std::size_t offset) {
     std::size_t depth = 0;
@@ -191,34 +234,27 @@ std::optional<SourceLanguage> languageShownFrom(std::string_view text, std::size
 }
 
 std::optional<FoundCall> findFirstCall(std::string_view text) {
-    const std::optional<FoundCall> delphi = firstCall(text, SourceLanguage::Delphi);
-    const std::optional<FoundCall> c = firstCall(text, SourceLanguage::C);
+    CallsInCode delphiCalls(text, SourceLanguage::Delphi);
+    CallsInCode cCalls(text, SourceLanguage::C);
+    const std::optional<FoundCall> delphi = delphiCalls.next();
+    const std::optional<FoundCall> c = cCalls.next();
+    // Both see it in code: whichever language offers it alone, or both do, it
+    // wins, in the language its signs show.
     if (delphi && c && delphi->start == c->start) {
         return languageShownFrom(text, c->arguments) == SourceLanguage::C ? c : delphi;
     }
-    // Each is ranked by whether the other language sees it in code, then by
-    // whether its signs agree with its language, then by its place.
-    struct Candidate {
-        FoundCall call;
-        bool inCodeOfBoth;
-        bool agrees;
-    };
-    std::optional<Candidate> best;
-    for (const std::optional<FoundCall>& found : {delphi, c}) {
-        if (!found) continue;
-        const SourceLanguage language = languageOf(found->form);
-        const SourceLanguage other = language == SourceLanguage::C ? SourceLanguage::Delphi : SourceLanguage::C;
-        const Candidate candidate{*found, nameInCodeAt(text, found->start, other),
-                                  languageShownFrom(text, found->arguments) != other};
-        // Written in the other language, in one of its comments or strings: no call.
-        if (!candidate.inCodeOfBoth && !candidate.agrees) continue;
-        if (!best || std::tuple(candidate.inCodeOfBoth, candidate.agrees, best->call.start) >
-                         std::tuple(best->inCodeOfBoth, best->agrees, candidate.call.start)) {
-            best.emplace(candidate);
-        }
+    const std::optional<OfferedCall> delphiOffer = offeredCall(text, delphiCalls, delphi);
+    const std::optional<OfferedCall> cOffer = offeredCall(text, cCalls, c);
+    if (!delphiOffer || !cOffer) {
+        if (delphiOffer) return delphiOffer->call;
+        if (cOffer) return cOffer->call;
+        return std::nullopt;
     }
-    if (!best) return std::nullopt;
-    return best->call;
+    const auto rank = [&](const OfferedCall& offer, const OfferedCall& against) {
+        const bool inCodeOfBoth = nameInCodeAt(text, offer.call.start, otherLanguage(offer.call.language));
+        return std::tuple(offer.showsItsLanguage, inCodeOfBoth, against.call.start);
+    };
+    return rank(*delphiOffer, *cOffer) > rank(*cOffer, *delphiOffer) ? delphiOffer->call : cOffer->call;
 }
 
 }  // namespace quillora

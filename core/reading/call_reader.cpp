@@ -10,57 +10,64 @@ namespace quillora {
 
 namespace {
 
-std::string readText(SourceCursor& cursor, TextRole role) {
-    return cursor.language() == SourceLanguage::Delphi ? readDelphiText(cursor, role) : readCText(cursor, role);
+std::string readText(SourceCursor& cursor, const FoundCall& call, TextRole role) {
+    if (call.language == SourceLanguage::Delphi) return readDelphiText(cursor, role);
+    // MessageBoxW compiles only where TEXT(…) gives L"…".
+    return readCText(cursor, role,
+                     call.function == CalledFunction::MessageBoxW ? CharacterWidth::Wide : CharacterWidth::Narrow);
 }
 
 // "MessageBox prend 4 arguments".
-std::string argumentsTaken(const FoundCall& call) {
-    return std::string(call.name) +
-           (call.form == CallForm::ApplicationMessageBox ? " prend 2 ou 3 arguments" : " prend 4 arguments");
+std::string argumentsTaken(const SourceCursor& cursor, const FoundCall& call) {
+    const TextId taken = call.function == CalledFunction::ApplicationMessageBox
+                             ? TextId::ReadingTakesTwoOrThreeArguments
+                             : TextId::ReadingTakesFourArguments;
+    return cursor.phrase(taken, {call.name});
 }
 
 void nextArgument(SourceCursor& cursor, const FoundCall& call) {
     if (cursor.take(",")) return;
-    if (cursor.peek() == ')') cursor.fail("Il manque des arguments à l'appel : " + argumentsTaken(call));
-    cursor.failExpecting("« , »");
+    if (cursor.peek() == ')') cursor.fail(TextId::ReadingTooFewArguments, {argumentsTaken(cursor, call)});
+    cursor.failExpecting(cursor.quoted(","));
 }
 
 void closeCall(SourceCursor& cursor, const FoundCall& call) {
     if (cursor.take(")")) return;
-    if (cursor.peek() == ',') cursor.fail("L'appel a trop d'arguments : " + argumentsTaken(call));
-    cursor.failExpecting("« ) »");
+    if (cursor.peek() == ',') cursor.fail(TextId::ReadingTooManyArguments, {argumentsTaken(cursor, call)});
+    cursor.failExpecting(cursor.quoted(")"));
 }
 
 ReadDesign readArguments(SourceCursor& cursor, const FoundCall& call) {
-    if (call.form != CallForm::ApplicationMessageBox) {
+    if (call.function != CalledFunction::ApplicationMessageBox) {
         cursor.skipSpace();
-        if (cursor.peek() == ',' || cursor.peek() == ')') cursor.failExpecting("la fenêtre propriétaire");
+        if (cursor.peek() == ',' || cursor.peek() == ')') {
+            cursor.failExpecting(cursor.phrase(TextId::ReadingOwnerExpected));
+        }
         cursor.skipArgument();
         nextArgument(cursor, call);
     }
     CallTexts texts;
-    texts.message = readText(cursor, TextRole::Message);
+    texts.message = readText(cursor, call, TextRole::Message);
     nextArgument(cursor, call);
-    texts.title = readText(cursor, TextRole::Title);
+    texts.title = readText(cursor, call, TextRole::Title);
     // Application.MessageBox's style is MB_OK when left out.
-    if (call.form == CallForm::ApplicationMessageBox && cursor.take(")")) return {StyleChoices{}, std::move(texts)};
+    if (call.function == CalledFunction::ApplicationMessageBox && cursor.take(")")) {
+        return {StyleChoices{}, std::move(texts)};
+    }
     nextArgument(cursor, call);
     const StyleChoices choices = readStyle(cursor);
     closeCall(cursor, call);
     return {choices, std::move(texts)};
 }
 
-ReadDesign readCall(std::string_view text, const FoundCall& call) {
-    SourceCursor cursor(text, languageOf(call.form), call.arguments);
+ReadDesign readCall(std::string_view text, const FoundCall& call, Language language) {
+    SourceCursor cursor(text, call.language, language, call.arguments);
     try {
         return readArguments(cursor, call);
     } catch (const ReadFailure& failure) {
         // Running out of text inside the call is the call's fault, not its last token's.
         if (failure.offset != text.size()) throw;
-        throw ReadFailure{"L'appel de " + SourceCursor::shortened(call.name) +
-                              " n'est pas terminé : le texte s'arrête avant sa parenthèse fermante",
-                          call.start};
+        cursor.failAt(call.start, TextId::ReadingCallNotFinished, {SourceCursor::shortened(call.name)});
     }
 }
 
@@ -76,32 +83,30 @@ bool looksLikeStyle(SourceCursor cursor) {
     return name.size() > 3 && cursor.sameName(name.substr(0, 3), "MB_");
 }
 
-ReadDesign readStyleAlone(std::string_view text) {
-    SourceCursor cursor(text, languageShownFrom(text, 0).value_or(SourceLanguage::Delphi));
-    if (!looksLikeStyle(cursor)) {
-        throw ReadFailure{"Le texte ne contient aucun appel de MessageBox, ni aucun style", {}};
-    }
+ReadDesign readStyleAlone(std::string_view text, Language language) {
+    SourceCursor cursor(text, languageShownFrom(text, 0).value_or(SourceLanguage::Delphi), language);
+    if (!looksLikeStyle(cursor)) throw ReadFailure{std::string(cursor.phrase(TextId::ReadingNoCall)), {}};
     const StyleChoices choices = readStyle(cursor);
     cursor.skipSpace();
-    if (!cursor.atEnd()) cursor.fail("Quillora ne sait pas lire " + cursor.nextTokenName() + " après le style");
+    if (!cursor.atEnd()) cursor.fail(TextId::ReadingUnreadAfterStyle, {cursor.nextTokenName()});
     return {choices, std::nullopt};
 }
 
-std::string refusalText(std::string_view text, const ReadFailure& failure) {
-    if (!failure.offset) return failure.reason + ".";
+std::string refusalText(std::string_view text, const ReadFailure& failure, Language language) {
+    if (!failure.offset) return formatText(TextId::ReadingRefusal, language, {failure.reason});
     const TextPosition position = positionIn(text, *failure.offset);
-    return failure.reason + " (ligne " + std::to_string(position.line) + ", colonne " +
-           std::to_string(position.column) + ").";
+    return formatText(TextId::ReadingRefusalAt, language,
+                      {failure.reason, std::to_string(position.line), std::to_string(position.column)});
 }
 
 }  // namespace
 
-CallReading readMessageBoxCall(std::string_view text) {
+CallReading readMessageBoxCall(std::string_view text, Language language) {
     try {
         const std::optional<FoundCall> call = findFirstCall(text);
-        return call ? readCall(text, *call) : readStyleAlone(text);
+        return call ? readCall(text, *call, language) : readStyleAlone(text, language);
     } catch (const ReadFailure& failure) {
-        return ReadRefusal{refusalText(text, failure)};
+        return ReadRefusal{refusalText(text, failure, language)};
     }
 }
 

@@ -13,8 +13,9 @@
 //   choices and options but no text.
 //
 // The style is read by style_reader.hpp. Text around the call is ignored.
-// Whatever it cannot take whole is refused with a French sentence saying
-// what and where (line and column), ready for a box.
+// Whatever it cannot take whole is refused with a sentence saying what and
+// where (line and column), ready for a box, in the language asked for; what
+// is read does not depend on it.
 #pragma once
 
 #include <optional>
@@ -22,6 +23,7 @@
 #include <string_view>
 #include <variant>
 
+#include "language/language.hpp"
 #include "messagebox/choices.hpp"
 
 namespace quillora {
@@ -43,11 +45,12 @@ struct ReadDesign {
 };
 
 struct ReadRefusal {
-    std::string message;  // French, a whole sentence: « La constante MB_FOO est inconnue (ligne 1, colonne 40). »
+    // UTF-8, a whole sentence: "The constant MB_FOO is unknown (line 1, column 40)."
+    std::string message;
 };
 
 using CallReading = std::variant<ReadDesign, ReadRefusal>;
 
-CallReading readMessageBoxCall(std::string_view text);
+CallReading readMessageBoxCall(std::string_view text, Language language);
 
 }  // namespace quillora

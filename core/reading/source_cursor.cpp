@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "encoding/digits.hpp"
 #include "encoding/utf8.hpp"
 
 namespace quillora {
@@ -12,17 +13,6 @@ constexpr std::uint64_t largestNumber = 0xFFFFFFFF;
 constexpr std::size_t deepestNesting = 100;
 // Longer tokens are cut in a refusal's text.
 constexpr std::size_t longestQuotedToken = 40;
-
-bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-int digitValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-std::string quoted(std::string_view token) { return "« " + std::string(token) + " »"; }
 
 }  // namespace
 
@@ -42,8 +32,9 @@ TextPosition positionIn(std::string_view text, std::size_t offset) {
     return position;
 }
 
-SourceCursor::SourceCursor(std::string_view text, SourceLanguage language, std::size_t offset)
-    : text_(text), language_(language), offset_(offset) {}
+SourceCursor::SourceCursor(std::string_view text, SourceLanguage language, Language refusalLanguage,
+                           std::size_t offset)
+    : text_(text), language_(language), refusalLanguage_(refusalLanguage), offset_(offset) {}
 
 char SourceCursor::peek(std::size_t ahead) const {
     return offset_ + ahead < text_.size() ? text_[offset_ + ahead] : '\0';
@@ -51,7 +42,7 @@ char SourceCursor::peek(std::size_t ahead) const {
 
 void SourceCursor::skipSpace() {
     offset_ = spaceEnd(text_, offset_, language_);
-    if (commentEnd(text_, offset_, language_) == notClosed) fail("Le commentaire ouvert ici n'est jamais fermé");
+    if (commentEnd(text_, offset_, language_) == notClosed) fail(TextId::ReadingCommentNotClosed);
 }
 
 bool SourceCursor::take(std::string_view symbol) {
@@ -96,7 +87,7 @@ std::uint32_t SourceCursor::readNumber() {
     if (language_ == SourceLanguage::C) {
         while (std::string_view("uUlL").find(peek()) != std::string_view::npos) advance();
     }
-    if (isNameCharacter(peek())) failAt(start, "Le nombre " + nextTokenNameAt(start) + " est mal écrit");
+    if (isNameCharacter(peek())) failAt(start, TextId::ReadingNumberMalformed, {nextTokenNameAt(start)});
     return value;
 }
 
@@ -105,11 +96,9 @@ std::uint32_t SourceCursor::readDigits(unsigned base, std::size_t numberStart) {
     const std::size_t digitsStart = offset_;
     for (int digit; (digit = digitValue(peek())) >= 0 && static_cast<unsigned>(digit) < base; advance()) {
         value = value * base + static_cast<unsigned>(digit);
-        if (value > largestNumber) {
-            failAt(numberStart, "Le nombre " + nextTokenNameAt(numberStart) + " dépasse 32 bits");
-        }
+        if (value > largestNumber) failAt(numberStart, TextId::ReadingNumberOver32Bits, {nextTokenNameAt(numberStart)});
     }
-    if (offset_ == digitsStart) failAt(numberStart, "Le nombre " + nextTokenNameAt(numberStart) + " est mal écrit");
+    if (offset_ == digitsStart) failAt(numberStart, TextId::ReadingNumberMalformed, {nextTokenNameAt(numberStart)});
     return static_cast<std::uint32_t>(value);
 }
 
@@ -125,7 +114,7 @@ void SourceCursor::skipArgument() {
         } else if ((c == ')' || c == ']' || c == '}') && depth > 0) {
             --depth;
         } else if (const std::size_t end = literalEnd(text_, offset_, language_); end != offset_) {
-            if (end == notClosed) fail("La chaîne commencée ici n'est pas fermée avant la fin de sa ligne");
+            if (end == notClosed) fail(TextId::ReadingStringNotClosed);
             offset_ = end;
             continue;
         } else if (isNameCharacter(c)) {
@@ -139,9 +128,11 @@ void SourceCursor::skipArgument() {
 std::string SourceCursor::nextTokenName() const { return nextTokenNameAt(offset_); }
 
 std::string SourceCursor::nextTokenNameAt(std::size_t offset) const {
-    if (offset >= text_.size()) return "la fin du texte";
+    if (offset >= text_.size()) return std::string(phrase(TextId::ReadingEndOfText));
     const char c = text_[offset];
-    if (static_cast<unsigned char>(c) < 0x20) return "le caractère de code " + std::to_string(static_cast<int>(c));
+    if (static_cast<unsigned char>(c) < 0x20) {
+        return phrase(TextId::ReadingControlCharacter, {std::to_string(static_cast<int>(c))});
+    }
     const std::size_t nameStart = offset + (c == '$' ? 1 : 0);
     std::size_t end = nameEnd(text_, nameStart);
     if (end == nameStart) {
@@ -159,19 +150,22 @@ std::string SourceCursor::shortened(std::string_view name) {
     return std::string(name.substr(0, cut)) + "…";
 }
 
+std::string SourceCursor::quoted(std::string_view token) const {
+    return phrase(TextId::ReadingQuoted, {token});
+}
+
 SourceCursor::Nesting::Nesting(SourceCursor& cursor) : cursor_(cursor) {
-    if (cursor_.depth_ == deepestNesting) {
-        cursor_.fail("Quillora ne lit pas plus de " + std::to_string(deepestNesting) +
-                     " parenthèses l'une dans l'autre");
-    }
+    if (cursor_.depth_ == deepestNesting) cursor_.fail(TextId::ReadingTooDeep, {std::to_string(deepestNesting)});
     ++cursor_.depth_;
 }
 
-void SourceCursor::failAt(std::size_t offset, std::string reason) { throw ReadFailure{std::move(reason), offset}; }
+void SourceCursor::failAt(std::size_t offset, TextId id, std::initializer_list<std::string_view> arguments) const {
+    throw ReadFailure{phrase(id, arguments), offset};
+}
 
 void SourceCursor::failExpecting(std::string_view what) {
     skipSpace();
-    fail("Quillora attendait " + std::string(what) + " et a trouvé " + nextTokenName());
+    fail(TextId::ReadingExpected, {what, nextTokenName()});
 }
 
 }  // namespace quillora

@@ -1,21 +1,23 @@
 // A reading position in the text of a MessageBox call, under the rules of
-// its language. What cannot be read is thrown as a ReadFailure: a French
-// reason and the offset where it stands, which the reader turns into the
-// refusal shown to the user.
+// its language. What cannot be read is thrown as a ReadFailure: a reason, in
+// the language the refusal is written in, and the offset where it stands,
+// which the reader turns into the refusal shown to the user.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "language/texts.hpp"
 #include "reading/source_lexis.hpp"
 
 namespace quillora {
 
 struct ReadFailure {
-    std::string reason;                 // French, a sentence without its final period
+    std::string reason;                 // a sentence without its final period
     std::optional<std::size_t> offset;  // where in the text, if anywhere
 };
 
@@ -32,9 +34,12 @@ TextPosition positionIn(std::string_view text, std::size_t offset);
 
 class SourceCursor {
 public:
-    SourceCursor(std::string_view text, SourceLanguage language, std::size_t offset = 0);
+    // `language` is the source's, Delphi or C; `refusalLanguage` the one
+    // refusals are written in.
+    SourceCursor(std::string_view text, SourceLanguage language, Language refusalLanguage, std::size_t offset = 0);
 
     SourceLanguage language() const { return language_; }
+    Language refusalLanguage() const { return refusalLanguage_; }
     std::string_view text() const { return text_; }
     std::size_t offset() const { return offset_; }
     bool atEnd() const { return offset_ >= text_.size(); }
@@ -65,6 +70,14 @@ public:
     std::string nextTokenName() const;
     // A name as a refusal quotes it: cut when very long.
     static std::string shortened(std::string_view name);
+    // A token in the quotes of the refusal's language: « , ».
+    std::string quoted(std::string_view token) const;
+    // A text of the table, in the refusal's language, maybe with its
+    // placeholders filled.
+    std::string_view phrase(TextId id) const { return textOf(id, refusalLanguage_); }
+    std::string phrase(TextId id, std::initializer_list<std::string_view> arguments) const {
+        return formatText(id, refusalLanguage_, arguments);
+    }
 
     // Held while reading inside brackets: readers recurse into them, and a
     // text of brackets alone must not exhaust the stack.
@@ -79,8 +92,13 @@ public:
         SourceCursor& cursor_;
     };
 
-    [[noreturn]] void fail(std::string reason) const { failAt(offset_, std::move(reason)); }
-    [[noreturn]] static void failAt(std::size_t offset, std::string reason);
+    // Refuses with the reason `id`, its placeholders filled by `arguments`,
+    // at the cursor or at `offset`.
+    [[noreturn]] void fail(TextId id, std::initializer_list<std::string_view> arguments = {}) const {
+        failAt(offset_, id, arguments);
+    }
+    [[noreturn]] void failAt(std::size_t offset, TextId id,
+                             std::initializer_list<std::string_view> arguments = {}) const;
     // "Quillora attendait <what> et a trouvé <the next token>", at the next token.
     [[noreturn]] void failExpecting(std::string_view what);
 
@@ -90,6 +108,7 @@ private:
 
     std::string_view text_;
     SourceLanguage language_;
+    Language refusalLanguage_;
     std::size_t offset_;
     std::size_t depth_ = 0;
 };

@@ -1,8 +1,10 @@
 #include "reading/style_reader.hpp"
 
+#include <array>
 #include <cstdio>
 #include <span>
 #include <vector>
+
 
 namespace quillora {
 
@@ -10,18 +12,23 @@ namespace {
 
 constexpr std::uint64_t largestStyle = 0xFFFFFFFF;
 
-// How a refusal names each part of the style.
-std::string_view partName(ConstantField field) {
+// How a refusal names each part of the style that the designer may not show.
+TextId partName(ConstantField field) {
     switch (field) {
-        case ConstantField::Buttons: return "le jeu de boutons";
-        case ConstantField::Icon: return "l'icône";
-        case ConstantField::DefaultButton: return "le bouton par défaut";
-        case ConstantField::Modality: return "la modalité";
-        case ConstantField::Option: return "l'option";
+        case ConstantField::Buttons: return TextId::ReadingPartButtons;
+        case ConstantField::Icon: return TextId::ReadingPartIcon;
+        case ConstantField::DefaultButton: return TextId::ReadingPartDefaultButton;
+        case ConstantField::Modality: return TextId::ReadingPartModality;
+        case ConstantField::Option:
         case ConstantField::Answer:
         case ConstantField::Mask: break;
     }
-    return "la valeur";
+    return TextId::ReadingPartOption;
+}
+
+// The refusal of a default button the set lacks: every set has a first one.
+TextId missingDefault(DefaultButton button) {
+    return button == DefaultButton::Second ? TextId::ReadingNoSecondButton : TextId::ReadingNoThirdButton;
 }
 
 bool isShown(std::uint32_t style) { return std::holds_alternative<StyleChoices>(decomposeStyle(style)); }
@@ -42,11 +49,8 @@ public:
         const StyleChoices choices = std::get<StyleChoices>(parts);
         const ButtonSetInfo& set = info(choices.buttons);
         if (static_cast<std::size_t>(choices.defaultButton) >= set.buttonCount) {
-            std::string button(textOf(info(choices.defaultButton).caption, Language::French));
-            button[0] = static_cast<char>(button[0] - 'A' + 'a');
-            SourceCursor::failAt(
-                offsetOf(ConstantField::DefaultButton),
-                "Le jeu de boutons « " + std::string(textOf(set.caption, Language::French)) + " » n'a pas de " + button + " à mettre par défaut");
+            cursor_.failAt(offsetOf(ConstantField::DefaultButton), missingDefault(choices.defaultButton),
+                           {cursor_.phrase(set.caption)});
         }
         return choices;
     }
@@ -68,7 +72,7 @@ private:
             if (!op) return value;
             const std::uint64_t right = expression(level + 1);
             value = op->operation == StyleOperation::Or ? value | right : value + right;
-            if (value > largestStyle) SourceCursor::failAt(at, "Le style dépasse 32 bits");
+            if (value > largestStyle) cursor_.failAt(at, TextId::ReadingStyleOver32Bits);
         }
     }
 
@@ -95,12 +99,12 @@ private:
         if (cursor_.take("(")) {
             const SourceCursor::Nesting nesting(cursor_);
             const std::uint64_t value = expression(0);
-            if (!cursor_.take(")")) cursor_.failExpecting("« ) »");
+            if (!cursor_.take(")")) cursor_.failExpecting(cursor_.quoted(")"));
             return value;
         }
         if (cursor_.atNumber()) return cursor_.readNumber();
         if (cursor_.atName()) return constant();
-        cursor_.failExpecting("le style, un nombre ou des constantes MB_…,");
+        cursor_.failExpecting(cursor_.phrase(TextId::ReadingStyleExpected));
     }
 
     std::uint64_t constant() {
@@ -109,34 +113,30 @@ private:
         for (const WindowsConstant& constant : windowsConstants) {
             if (!cursor_.sameName(constant.name, name)) continue;
             if (constant.field == ConstantField::Answer) {
-                SourceCursor::failAt(start,
-                                     std::string(constant.name) + " est une réponse de MessageBox, pas un style");
+                cursor_.failAt(start, TextId::ReadingAnswerAsStyle, {constant.name});
             }
             used_.push_back({&constant, start});
             return constant.value;
         }
-        SourceCursor::failAt(start, "La constante " + SourceCursor::shortened(name) + " est inconnue");
+        cursor_.failAt(start, TextId::ReadingUnknownConstant, {SourceCursor::shortened(name)});
     }
 
     // Named by the first constant used that the designer cannot show alone and
     // that brings in these bits, or by the value.
     [[noreturn]] void refuseUnshown(const UnshownStyleBits& unshown) const {
-        const std::string part(partName(unshown.field));
+        const std::string_view part = cursor_.phrase(partName(unshown.field));
         for (const UsedConstant& used : used_) {
             if ((used.constant->value & unshown.bits) != 0 && !isShown(used.constant->value)) {
-                SourceCursor::failAt(used.offset,
-                                     "Quillora ne peut pas montrer " + part + " " + std::string(used.constant->name));
+                cursor_.failAt(used.offset, TextId::ReadingCannotShowNamed, {part, used.constant->name});
             }
         }
-        std::string named;
         for (const WindowsConstant& constant : windowsConstants) {
             if (constant.field == unshown.field && constant.value == unshown.bits) {
-                named = " " + std::string(constant.name) + ",";
-                break;
+                cursor_.failAt(start_, TextId::ReadingCannotShowNamedValue,
+                               {part, constant.name, valueText(unshown.bits)});
             }
         }
-        SourceCursor::failAt(start_,
-                             "Quillora ne peut pas montrer " + part + named + " de valeur " + valueText(unshown.bits));
+        cursor_.failAt(start_, TextId::ReadingCannotShowValue, {part, valueText(unshown.bits)});
     }
 
     // Where the constant of that part stands in the style, or the style's start.

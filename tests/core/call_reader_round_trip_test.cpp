@@ -25,8 +25,8 @@ std::string formName(const CodeForm& form) {
            std::string(info(form.answers).storedWord);
 }
 
-CallReading readSnippet(const DesignerChoices& choices, const CodeForm& form) {
-    return readMessageBoxCall(joinLines(buildSnippet(choices, form)));
+CallReading readSnippet(const DesignerChoices& choices, const CodeForm& form, Language language = Language::French) {
+    return readMessageBoxCall(joinLines(buildSnippet(choices, form)), language);
 }
 
 std::string repeat(std::string_view piece, std::size_t times) {
@@ -96,8 +96,11 @@ TEST(CallReaderRoundTrip, TrickyTextsReadBackInEveryForm) {
     };
     for (const TrickyDesign& design : designs) {
         for (const CodeForm& form : everyForm()) {
-            SCOPED_TRACE(std::string(design.name) + ", " + formName(form));
-            EXPECT_EQ(readSnippet(design.choices, form), CallReading(designOf(design.choices)));
+            for (const LanguageInfo& language : languages) {
+                SCOPED_TRACE(std::string(design.name) + ", " + formName(form) + ", " +
+                             std::string(language.storedWord));
+                EXPECT_EQ(readSnippet(design.choices, form, language.value), CallReading(designOf(design.choices)));
+            }
         }
     }
 }

@@ -34,10 +34,13 @@ struct ReadCase {
     ReadDesign expected;
 };
 
+// The same design whatever the language of the refusals.
 void expectReadings(std::span<const ReadCase> cases) {
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(readMessageBoxCall(c.text), CallReading(c.expected)) << c.text;
+        for (const LanguageInfo& language : languages) {
+            EXPECT_EQ(readMessageBoxCall(c.text, language.value), CallReading(c.expected)) << c.text;
+        }
     }
 }
 
@@ -66,7 +69,7 @@ TEST(CallReader, ReadsDelphiCallsWrittenByHand) {
          "MB_DEFBUTTON1)",
          design(Information, Ok, First, noOptions, "T", "a\r\nb")},
         {"codes in decimal and hex, alone and around quotes",
-         "MessageBox(Handle, #$0A'x'#9 + #233't' + #$E9 + #128, 'T', 0)",
+         "MessageBox(Handle, #$0A'x'#9 + #233't' + #$E9 + #$0080, 'T', 0)",
          design(None, Ok, First, noOptions, "T", "\nx\t\xC3\xA9t\xC3\xA9\xC2\x80")},
         {"a surrogate pair in codes, across a +", "MessageBox(Handle, #$D83D + #$DE00#$D83D#$DE01, '', 0)",
          design(None, Ok, First, noOptions, "", "\xF0\x9F\x98\x80\xF0\x9F\x98\x81")},
@@ -130,8 +133,8 @@ TEST(CallReader, ReadsCCallsWrittenByHand) {
                 "\xC2\x80\xC3\xA9\xE2\x82\xAC\xC3\xA9"
                 "1\xF0\x9F\x98\x80")},
         {"literals without L are narrow, in a macro too",
-         "MessageBox(hWnd, TEXT(\"\\x80\") L\"\\x80\" \"\\x80\", _T(\"\\x9F\"), 0)",
-         design(None, Ok, First, noOptions, "\xC5\xB8", "\xE2\x82\xAC\xC2\x80\xE2\x82\xAC")},
+         "MessageBox(hWnd, TEXT(\"\\x80\") \"\\x80\", _T(\"\\x9F\"), 0)",
+         design(None, Ok, First, noOptions, "\xC5\xB8", "\xE2\x82\xAC\xE2\x82\xAC")},
         {"universal character names", "MessageBox(hWnd, \"\\u00E9\\U0001F600\", L\"\\u20AC\", 0)",
          design(None, Ok, First, noOptions, "\xE2\x82\xAC", "\xC3\xA9\xF0\x9F\x98\x80")},
         {"typed characters stand for themselves",
@@ -155,6 +158,46 @@ TEST(CallReader, ReadsCCallsWrittenByHand) {
          "IDYES)\r\n"
          "        PostQuitMessage(0);\r\n}",
          design(Question, YesNo, Second, noOptions, "Quillora", "Quitter ?")},
+    };
+    expectReadings(cases);
+}
+
+// Codes and literals whose character depends on how the compiler reads them:
+// Delphi's #N by default ({$HIGHCHARUNICODE OFF}), and C's literals by the
+// width of the string they make in that call.
+TEST(CallReader, ReadsCharactersAsTheCompilerDoes) {
+    const auto message = [](std::string text) { return design(None, Ok, First, noOptions, "T", std::move(text)); };
+    const ReadCase cases[] = {
+        {"#128 is the euro sign of Windows-1252", "MessageBox(Handle, 'Prix : 10 '#128, 'T', 0)",
+         message("Prix : 10 \xE2\x82\xAC")},
+        {"so is #$80, two hexadecimal digits", "MessageBox(Handle, #$80, 'T', 0)", message("\xE2\x82\xAC")},
+        {"#$0080, four digits, is U+0080", "MessageBox(Handle, #$0080, 'T', 0)", message("\xC2\x80")},
+        {"three digits are a UTF-16 unit too", "MessageBox(Handle, #$080 + #$09F, 'T', 0)",
+         message("\xC2\x80\xC2\x9F")},
+        {"a decimal code of any number of digits is ANSI", "MessageBox(Handle, #0128#159, 'T', 0)",
+         message("\xE2\x82\xAC\xC5\xB8")},
+        {"#$9F is Y with diaeresis, #$009F a control", "MessageBox(Handle, #$9F#$009F, 'T', 0)",
+         message("\xC5\xB8\xC2\x9F")},
+        {"a byte Windows-1252 leaves out is the C1 control", "MessageBox(Handle, #$81#141, 'T', 0)",
+         message("\xC2\x81\xC2\x8D")},
+        {"Latin-1 from 160 to 255, in every form", "MessageBox(Handle, #233#$E9#$00E9#255, 'T', 0)",
+         message("\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xBF")},
+        {"a decimal code above 255 is a UTF-16 unit", "MessageBox(Handle, #8364#256, 'T', 0)",
+         message("\xE2\x82\xAC\xC4\x80")},
+        {"the largest code", "MessageBox(Handle, #$FFFF#65535, 'T', 0)", message("\xEF\xBF\xBF\xEF\xBF\xBF")},
+        {"TEXT and _T in MessageBoxW are wide", "MessageBoxW(hWnd, TEXT(\"\\x80\"), _T(\"\\x20AC\"), 0)",
+         design(None, Ok, First, noOptions, "\xE2\x82\xAC", "\xC2\x80")},
+        {"_TEXT and __TEXT in ::MessageBoxW",
+         "::MessageBoxW(hWnd, _TEXT(\"\\x9F\" \"\\351\") __TEXT(\"\\x153\"), L\"T\", 0)",
+         message("\xC2\x9F\xC3\xA9\xC5\x93")},
+        {"TEXT and _T in MessageBoxA are narrow", "MessageBoxA(hWnd, TEXT(\"\\x80\"), _T(\"\\x9F\"), 0)",
+         design(None, Ok, First, noOptions, "\xC5\xB8", "\xE2\x82\xAC")},
+        {"TEXT in MessageBox is narrow", "MessageBox(hWnd, TEXT(\"\\x80\"), \"T\", 0)", message("\xE2\x82\xAC")},
+        {"a narrow literal beside a wide one is wide",
+         "MessageBox(hWnd, \"\\x80\" L\"\\x80\" TEXT(\"\\x80\"), \"T\", 0)",
+         message("\xC2\x80\xC2\x80\xC2\x80")},
+        {"and so beside TEXT in MessageBoxW", "MessageBoxW(hWnd, \"\\x9F\" TEXT(\"\"), \"\\x9F\", 0)",
+         design(None, Ok, First, noOptions, "\xC5\xB8", "\xC2\x9F")},
     };
     expectReadings(cases);
 }
@@ -197,6 +240,20 @@ TEST(CallReader, TakesTheFirstCallOfItsOwnLanguage) {
         {"an apostrophe in a Delphi comment", "{ l'appel } MessageBox(Handle, 'a', 'b', 0);",
          design(None, Ok, First, noOptions, "b", "a")},
         {"a Delphi string ending in a backslash", "S := 'C:\\'; MessageBox(Handle, 'a', 'b', 0);",
+         design(None, Ok, First, noOptions, "b", "a")},
+        {"a C block, then another call",
+         "if (!ok) {\r\n    MessageBox(hWnd, L\"Echec\", L\"Erreur\", MB_OK);\r\n    return;\r\n}\r\n"
+         "MessageBox(hWnd, L\"Fin\", L\"Erreur\", MB_OK | MB_ICONERROR);",
+         design(None, Ok, First, noOptions, "Erreur", "Echec")},
+        {"a C block, then a call that shows no language",
+         "if (!ok) {\r\n    MessageBoxW(hWnd, L\"Echec\", L\"Erreur\", MB_OK);\r\n}\r\nMessageBox(0, msg, title, 0);",
+         design(None, Ok, First, noOptions, "Erreur", "Echec")},
+        {"(*p) in C, which Delphi would take for a comment",
+         "(*p)->count++;\r\nMessageBoxW(hWnd, L\"Echec\", L\"Erreur\", MB_OK);\r\nfree((char *)p);\r\n"
+         "MessageBoxW(hWnd, L\"Fin\", L\"Erreur\", MB_OK | MB_ICONERROR);",
+         design(None, Ok, First, noOptions, "Erreur", "Echec")},
+        {"a C-looking call in a Delphi string, then a Delphi one",
+         "ShowMessage('MessageBoxW(hWnd, L\"x\", L\"y\", 0)'); MessageBox(Handle, 'a', 'b', 0);",
          design(None, Ok, First, noOptions, "b", "a")},
     };
     expectReadings(cases);

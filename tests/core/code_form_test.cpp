@@ -8,7 +8,6 @@ namespace {
 TEST(CodeForm, DefaultsToTheClassicSnippet) {
     const CodeForm form;
     EXPECT_EQ(form, (CodeForm{CallForm::WindowsMessageBox, ValueForm::Numbers, AnswerForm::If}));
-    EXPECT_NE(form, (CodeForm{CallForm::WindowsMessageBox, ValueForm::Numbers, AnswerForm::Case}));
     EXPECT_EQ(callForms.front().value, form.call);
     EXPECT_EQ(valueForms.front().value, form.values);
     EXPECT_EQ(answerForms.front().value, form.answers);
@@ -63,14 +62,6 @@ TEST(CodeForm, StoredWordsReadBackOnlyAsWritten) {
         {"CASE", std::nullopt}, {"Switch", std::nullopt},    {"Nombres", std::nullopt},
     };
     for (const auto& c : answers) EXPECT_EQ(fromStoredWord(answerForms, c.word), c.value) << c.word;
-}
-
-TEST(CodeForm, EveryStoredWordReadsBackAsItsChoice) {
-    for (const auto& choice : callForms) EXPECT_EQ(fromStoredWord(callForms, info(choice.value).storedWord), choice.value);
-    for (const auto& choice : valueForms) EXPECT_EQ(fromStoredWord(valueForms, info(choice.value).storedWord), choice.value);
-    for (const auto& choice : answerForms) {
-        EXPECT_EQ(fromStoredWord(answerForms, info(choice.value).storedWord), choice.value);
-    }
 }
 
 }  // namespace

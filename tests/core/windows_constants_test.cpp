@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 
+#include "messagebox/choices.hpp"
 #include "messagebox/windows_constants.hpp"
 
 namespace quillora {
@@ -55,6 +56,44 @@ TEST(WindowsConstants, HaveTheValuesOfMinGWsWinuserH) {
         for (auto define = first; define != last; ++define) {
             EXPECT_EQ(evaluate(defines, define->second), std::optional<std::uint64_t>(constant.value))
                 << "#define " << name << " " << define->second;
+        }
+    }
+}
+
+// Every design the designer can make gives MessageBox the style the header's
+// own values add up to: the #define of each choice's constant, none for no
+// icon. (The table's values are not used.)
+TEST(WindowsConstants, EveryDesignComposesTheHeadersValues) {
+    const auto defines = readDefines(QUILLORA_WINUSER_H);
+    std::map<std::string_view, std::uint64_t> inHeader;
+    for (const WindowsConstant& constant : windowsConstants) {
+        const auto define = defines.find(std::string(constant.name));
+        ASSERT_NE(define, defines.end()) << constant.name << " is not defined in winuser.h";
+        const std::optional<std::uint64_t> value = evaluate(defines, define->second);
+        ASSERT_TRUE(value) << constant.name;
+        inHeader[constant.name] = *value;
+    }
+    const auto headerValue = [&](const WindowsConstant* constant) {
+        return constant ? inHeader.at(constant->name) : 0;
+    };
+    for (const auto& icon : iconKinds) {
+        for (const auto& set : buttonSets) {
+            for (const auto& def : defaultButtons) {
+                for (const auto& modality : modalities) {
+                    for (unsigned flags = 0; flags < 1u << boxFlags.size(); ++flags) {
+                        DesignerChoices choices{icon.value, set.value, def.value, "", "", {{}, modality.value}};
+                        std::uint64_t expected = headerValue(icon.constant) | headerValue(set.constant) |
+                                                 headerValue(def.constant) | headerValue(modality.constant);
+                        for (std::size_t f = 0; f < boxFlags.size(); ++f) {
+                            choices.options.flags[f] = (flags >> f & 1) != 0;
+                            if (choices.options.flags[f]) expected |= headerValue(boxFlags[f].constant);
+                        }
+                        ASSERT_EQ(composeStyle(choices), expected)
+                            << icon.radioName << " " << set.radioName << " " << def.radioName << " "
+                            << modality.constant->name << ", flags " << flags;
+                    }
+                }
+            }
         }
     }
 }

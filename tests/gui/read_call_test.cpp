@@ -125,6 +125,16 @@ TEST(ReadCall, CallsWrittenByHandComeIntoTheDesigner) {
         {"C narrow literal, a Windows-1252 escape",
          L"MessageBoxA(hwnd, \"Prix : 10 \\x80\", \"Caisse\", MB_OK | MB_ICONEXCLAMATION);",
          {IconKind::Warning, ButtonSet::Ok, DefaultButton::First, "Caisse", "Prix : 10 \xE2\x82\xAC", {}}},
+        {"Delphi #128, the euro sign of Windows-1252",
+         L"MessageBox(Handle, 'Prix : 10 '#128, 'Caisse', MB_OK or MB_ICONQUESTION);",
+         {IconKind::Question, ButtonSet::Ok, DefaultButton::First, "Caisse", "Prix : 10 \xE2\x82\xAC", {}}},
+        {"C TEXT() in MessageBoxW is wide",
+         L"MessageBoxW(hWnd, TEXT(\"Caf\\xE9 \\x20AC\"), TEXT(\"Caisse\"), MB_OKCANCEL);",
+         {IconKind::None, ButtonSet::OkCancel, DefaultButton::First, "Caisse", "Caf\xC3\xA9 \xE2\x82\xAC", {}}},
+        {"a C call in a block, before another call",
+         L"if (!ok) {\r\n    MessageBox(hWnd, L\"Echec\", L\"Erreur\", MB_RETRYCANCEL | MB_ICONERROR);\r\n    return;\r\n}\r\n"
+         L"MessageBox(hWnd, L\"Fin\", L\"Erreur\", MB_OK);",
+         {IconKind::Error, ButtonSet::RetryCancel, DefaultButton::First, "Erreur", "Echec", {}}},
         {"C _T(), the options",
          L"MessageBox(m_hWnd, _T(\"Arr\u00eat\"), _T(\"Service\"), MB_ABORTRETRYIGNORE | MB_ICONHAND | MB_DEFBUTTON2 | "
          L"MB_TOPMOST | MB_SYSTEMMODAL);",
