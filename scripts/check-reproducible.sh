@@ -51,17 +51,19 @@ echo "==> Packaging $commit again in $copy, with TZ=CHAST-12:45 and umask 077"
 )
 second="$copy/dist/$zip_name"
 
-# A build folder kept in a file: each zip searched for its own.
+# A build folder kept in a file: each zip searched for its own, unpacked into
+# a folder of a fixed name.
 status=0
-for pair in "$first:$QUILLORA_ROOT" "$second:$copy"; do
-    zip=${pair%%:*} folder=${pair#*:}
-    unpacked="$work/unpacked-${#folder}"
-    unzip -q "$zip" -d "$unpacked"
-    if grep -r -l -a -F "$folder" "$unpacked"; then
+search_for_build_folder() {
+    local which=$1 zip=$2 folder=$3
+    unzip -q "$zip" -d "$work/unpacked-$which"
+    if grep -r -l -a -F "$folder" "$work/unpacked-$which"; then
         echo "check-reproducible.sh: the files above hold the build folder $folder" >&2
         status=1
     fi
-done
+}
+search_for_build_folder first "$first" "$QUILLORA_ROOT"
+search_for_build_folder second "$second" "$copy"
 
 if cmp "$first" "$second"; then
     echo "==> Reproducible: both zips are the same bytes, SHA-256 $(sha256sum "$first" | cut -d' ' -f1)"
