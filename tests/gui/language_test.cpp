@@ -137,6 +137,14 @@ TEST(Language, InEnglishTheMenusKeysAndBoxesSpeakEnglish) {
     EXPECT_EQ(messageBoxIcon(box), BoxIcon::Warning);
     ASSERT_TRUE(closeBox(program, box));
 
+    // A call the reader refuses: the reason in English.
+    putOnClipboard(L"MessageBox(Handle, 'a', 'b', MB_FOO);");
+    program.chooseMenuItemLater(commands::readCall);
+    box = program.waitForMessageBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(messageBoxText(box), L"The constant MB_FOO is unknown (line 1, column 30).");
+    ASSERT_TRUE(closeBox(program, box));
+
     // "About Quillora…"
     program.chooseMenuItemLater(commands::about);
     box = program.waitForMessageBox();
