@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Starts the program on a virtual display and writes PNG pictures of the
-# designer window, the code window and a box preview into docs/screenshots
-# (or the folder given), as a French user sees them: Wine in French, so that
-# the box's buttons read "Oui", "Non", "Annuler", and the title bars' buttons
-# drawn with the Marlett font, as Windows draws them.
+# designer window, its Code menu, the code window and a box preview into
+# docs/screenshots (or the folder given), as a French user sees them, then as
+# an English-speaking one (names ending in -en): Wine in each language, so
+# that the box's buttons read "Oui", "Non", "Annuler" or "Yes", "No",
+# "Cancel", and the title bars' buttons drawn with the Marlett font, as
+# Windows draws them.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
@@ -18,9 +20,13 @@ cmake --preset mingw64 >/dev/null
 cmake --build --preset mingw64 --target Quillora quillora_screenshots
 ensure_wine_prefix
 require_locale fr_FR.UTF-8
+require_locale en_US.UTF-8
 # Started by its loader's path, Wine does not find its own TrueType fonts
 # (Marlett, Tahoma): they go where every Windows program's fonts are.
 cp -u /usr/share/wine/fonts/{marlett,tahoma,tahomabd}.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
 
 echo "==> Taking the pictures on a virtual display"
-LC_ALL=fr_FR.UTF-8 on_virtual_display "$WINE64" build/mingw64/bin/quillora_screenshots.exe "$(windows_path "$folder")"
+for language in fr:fr_FR en:en_US; do
+    LC_ALL=${language#*:}.UTF-8 on_virtual_display "$WINE64" build/mingw64/bin/quillora_screenshots.exe \
+        "$(windows_path "$folder")" "${language%%:*}"
+done

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "french_text.hpp"
 #include "menu_commands.hpp"
 #include "message_box.hpp"
@@ -105,6 +107,34 @@ void expectDesignerAtStart(const Program& program) {
     EXPECT_EQ(program.text(program.edit(0)), L"");
     EXPECT_EQ(program.text(program.edit(1)), L"");
     EXPECT_EQ(program.focus(), program.button(L"Aucun"));
+}
+
+// The captions of the designer's controls, in the table's words.
+constexpr TextId designerCaptions[] = {
+    TextId::MessageTypeGroup,   TextId::IconInformation,      TextId::IconError,
+    TextId::IconQuestion,       TextId::IconWarning,          TextId::IconNone,
+    TextId::NoIconLabel,        TextId::ButtonsGroup,         TextId::ButtonsOk,
+    TextId::ButtonsOkCancel,    TextId::ButtonsAbortRetryIgnore, TextId::ButtonsYesNoCancel,
+    TextId::ButtonsYesNo,       TextId::ButtonsRetryCancel,   TextId::ButtonsCancelTryContinue,
+    TextId::DefaultButtonGroup, TextId::DefaultFirst,         TextId::DefaultSecond,
+    TextId::DefaultThird,       TextId::TitleGroup,           TextId::MessageGroup,
+    TextId::ProductName,        TextId::ProductVersionLabel,  TextId::GeneratorLabel,
+    TextId::ForDelphiLabel,     TextId::WebAddress,           TextId::BoxPreviewButton,
+    TextId::CodePreviewButton,  TextId::CopyCodeButton,       TextId::QuitButton,
+};
+
+void expectWindowsSpeak(const Program& program, Language language) {
+    // The two pictures; the status bar gives its first panel's text.
+    std::multiset<std::wstring> expected{L"", L"", L"\t" + shownText(TextId::StatusProduct, language)};
+    for (TextId caption : designerCaptions) expected.insert(shownText(caption, language));
+    std::multiset<std::wstring> shown;
+    for (const ControlState& control : designerState(program)) {
+        if (std::get<0>(control) != L"Edit") shown.insert(std::get<1>(control));  // the user's texts
+    }
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(windowText(program.designer()), L"Quillora - Varnholt");
+    EXPECT_EQ(windowText(program.codeWindow()), shownText(TextId::CodeWindowCaption, language));
+    EXPECT_NE(program.closeButton(), nullptr);
 }
 
 void expectClipboardRefusalLosesNothing(const Program& program, const wchar_t* actionCaption, const std::wstring& snippet,

@@ -70,6 +70,10 @@ std::vector<ControlState> designerState(const Program& program);
 // it shown, the starting choices, empty texts and the focus on "Aucun".
 void expectDesignerAtStart(const Program& program);
 
+// Checks that every caption of the designer and the code window is in
+// `language`, the design left aside.
+void expectWindowsSpeak(const Program& program, Language language);
+
 // Presses `actionCaption` ("Copier le code" or "Aperçu du code") while this
 // test program holds the clipboard open, as another program may: checks the
 // program's error box, that the action ended there with `snippet` kept in the

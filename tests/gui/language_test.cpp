@@ -14,35 +14,6 @@
 namespace quillora::gui {
 namespace {
 
-// The captions of the designer's controls, in the table's words.
-constexpr TextId designerCaptions[] = {
-    TextId::MessageTypeGroup,   TextId::IconInformation,      TextId::IconError,
-    TextId::IconQuestion,       TextId::IconWarning,          TextId::IconNone,
-    TextId::NoIconLabel,        TextId::ButtonsGroup,         TextId::ButtonsOk,
-    TextId::ButtonsOkCancel,    TextId::ButtonsAbortRetryIgnore, TextId::ButtonsYesNoCancel,
-    TextId::ButtonsYesNo,       TextId::ButtonsRetryCancel,   TextId::ButtonsCancelTryContinue,
-    TextId::DefaultButtonGroup, TextId::DefaultFirst,         TextId::DefaultSecond,
-    TextId::DefaultThird,       TextId::TitleGroup,           TextId::MessageGroup,
-    TextId::ProductName,        TextId::ProductVersionLabel,  TextId::GeneratorLabel,
-    TextId::ForDelphiLabel,     TextId::WebAddress,           TextId::BoxPreviewButton,
-    TextId::CodePreviewButton,  TextId::CopyCodeButton,       TextId::QuitButton,
-};
-
-// Every caption the designer and the code window show, in `language`.
-void expectWindowsIn(const Program& program, Language language) {
-    // The two pictures; the status bar gives its first panel's text.
-    std::multiset<std::wstring> expected{L"", L"", L"\t" + shownText(TextId::StatusProduct, language)};
-    for (TextId caption : designerCaptions) expected.insert(shownText(caption, language));
-    std::multiset<std::wstring> shown;
-    for (const ControlState& control : designerState(program)) {
-        if (std::get<0>(control) != L"Edit") shown.insert(std::get<1>(control));  // the user's texts
-    }
-    EXPECT_EQ(shown, expected);
-    EXPECT_EQ(windowText(program.designer()), L"Quillora - Varnholt");
-    EXPECT_EQ(windowText(program.codeWindow()), shownText(TextId::CodeWindowCaption, language));
-    EXPECT_NE(program.closeButton(), nullptr);
-}
-
 // Chooses a language in "Fichier" > "Langue / Language" by the keyboard: Alt+F
 // selects the submenu, Right opens it on "Français", Down goes to "English".
 void chooseLanguageByKeyboard(Program& program, Language language) {
@@ -64,7 +35,7 @@ std::wstring storedLanguage() {
 
 TEST(Language, TheMenuSwitchesEveryTextBothWaysAndKeepsTheDesign) {
     Program program;
-    expectWindowsIn(program, Language::French);
+    expectWindowsSpeak(program, Language::French);
     design(program, {L"Question", L"Oui - Non - Annuler", L"Deuxi\u00e8me bouton"}, L"L'appli \u00e9t\u00e9",
            L"Enregistrer ?\r\nFichier : a.bmp");
     program.chooseMenuItem(commands::firstBoxFlag);  // Toujours au premier plan
@@ -74,7 +45,7 @@ TEST(Language, TheMenuSwitchesEveryTextBothWaysAndKeepsTheDesign) {
     const std::optional<std::wstring> french = clipboardUnicodeText();
 
     chooseLanguageByKeyboard(program, Language::English);
-    expectWindowsIn(program, Language::English);
+    expectWindowsSpeak(program, Language::English);
     EXPECT_EQ(storedLanguage(), L"en");
     for (TextId checked : {TextId::IconQuestion, TextId::ButtonsYesNoCancel, TextId::DefaultSecond}) {
         EXPECT_TRUE(isChecked(program.button(shownText(checked, Language::English))));
@@ -86,7 +57,7 @@ TEST(Language, TheMenuSwitchesEveryTextBothWaysAndKeepsTheDesign) {
     // Under Wine a menu opened by the keyboard just after a window closes may
     // be closed again by the focus coming back late: the code window comes last.
     chooseLanguageByKeyboard(program, Language::French);
-    expectWindowsIn(program, Language::French);
+    expectWindowsSpeak(program, Language::French);
     EXPECT_EQ(storedLanguage(), L"fr");
     ASSERT_TRUE(copyCode(program));
     EXPECT_EQ(clipboardUnicodeText(), french) << "the same design, options and form, byte for byte";
@@ -107,7 +78,7 @@ TEST(Language, EnglishIsRememberedForTheNextStart) {
     }
     Program program(Settings::Kept);
     program.expectLanguage(Language::English);
-    expectWindowsIn(program, Language::English);
+    expectWindowsSpeak(program, Language::English);
     for (TextId checked : {TextId::IconNone, TextId::ButtonsOk, TextId::DefaultFirst}) {
         EXPECT_TRUE(isChecked(program.button(shownText(checked, Language::English))));
     }

@@ -250,14 +250,39 @@ TEST_F(ShippedProgram, EscapeInTheMessageKeepsIt) {
     EXPECT_EQ(program_->text(message), L"Message tap\u00e9");
 }
 
+TEST_F(ShippedProgram, TheLanguageSwitchesBothWaysFromTheMenuAndKeepsTheDesign) {
+    const Design design{"", IconKind::Warning, ButtonSet::YesNo, DefaultButton::Second, L"Titre", L"Ligne 1\r\nLigne 2"};
+    apply(*program_, design);
+    program_->chooseMenuItem(commands::firstLanguage + static_cast<int>(Language::English));
+    program_->expectLanguage(Language::English);
+    expectWindowsSpeak(*program_, Language::English);
+    EXPECT_TRUE(isChecked(program_->button(L"Second button")));
+    ASSERT_TRUE(copyCode(*program_));
+    EXPECT_EQ(clipboardUnicodeText(), snippetText({design.icon, design.buttons, design.defaultButton, narrow(design.title),
+                                                   narrow(design.message), {}}, {}, Language::English));
+
+    program_->chooseMenuItem(commands::firstLanguage + static_cast<int>(Language::French));
+    program_->expectLanguage(Language::French);
+    expectWindowsSpeak(*program_, Language::French);
+    ASSERT_TRUE(copyCode(*program_));
+    EXPECT_EQ(clipboardUnicodeText(), snippetOf(design));
+}
+
 TEST_F(ShippedProgram, QuitterEndsItWithExitCodeZero) {
     program_->clickLater(program_->button(L"Quitter"));
     EXPECT_EQ(program_->waitForExit(), 0u);
 }
 
-TEST(ShippedProgramStart, ShowsTheDesignerAndTheCloseBoxEndsItWithExitCodeZero) {
-    const Program program(shippedProgram());
-    expectDesignerAtStart(program);
+TEST(ShippedProgramStart, InEnglishWhenLangueIsEnAndTheCloseBoxEndsItWithExitCodeZero) {
+    deleteSettings();
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, settingsKey, 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr), ERROR_SUCCESS);
+    RegSetValueExW(key, L"Langue", 0, REG_SZ, reinterpret_cast<const BYTE*>(L"en"), 3 * sizeof(wchar_t));
+    RegCloseKey(key);
+    Program program(shippedProgram(), Settings::Kept);
+    program.expectLanguage(Language::English);
+    expectWindowsSpeak(program, Language::English);
+    EXPECT_EQ(program.focus(), program.button(L"None"));
     PostMessageW(program.designer(), WM_SYSCOMMAND, SC_CLOSE, 0);
     EXPECT_EQ(program.waitForExit(), 0u);
 }

@@ -1,17 +1,20 @@
-// Starts the program, designs a box, and writes PNG pictures of the designer
-// window, the code window and the box preview into the folder given.
+// Starts the program in the language given, designs a box, and writes PNG
+// pictures of the designer window, its Code menu, the code window and the box
+// preview into the folder given; the English ones' names end in -en.
 #include <windows.h>
 #include <objbase.h>
 #include <shellapi.h>
 #include <wincodec.h>
 #include <wrl/client.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
 #include <vector>
 
 #include "driver.hpp"
+#include "language/texts.hpp"
 #include "message_box.hpp"
 #include "screen.hpp"
 
@@ -73,13 +76,41 @@ void writePng(const std::wstring& path, HWND window) {
     writePng(path, rect);
 }
 
-void takeScreenshots(const std::wstring& folder) {
-    Program program;
-    for (const wchar_t* choice : {L"Question", L"Oui - Non - Annuler", L"Deuxi\u00e8me bouton"}) program.click(program.button(choice));
-    program.setText(program.edit(0), L"Enregistrer");
-    program.setText(program.edit(1), L"Voulez-vous enregistrer les modifications de l'image ?\r\nElles seront perdues sinon.");
+// What the pictures show, in each language the program speaks.
+struct Scene {
+    Language language;
+    const wchar_t* suffix;  // of the files' names
+    const wchar_t* title;
+    const wchar_t* message;
+};
+
+constexpr Scene scenes[] = {
+    {Language::French, L"", L"Enregistrer",
+     L"Voulez-vous enregistrer les modifications de l'image ?\r\nElles seront perdues sinon."},
+    {Language::English, L"-en", L"Save", L"Do you want to save the changes to the picture?\r\nThey will be lost otherwise."},
+};
+
+std::wstring shown(TextId id, Language language) { return widen(textOf(id, language)); }
+
+void takeScreenshots(const std::wstring& folder, const Scene& scene) {
+    const Language language = scene.language;
+    deleteSettings();
+    HKEY key = nullptr;
+    RegCreateKeyExW(HKEY_CURRENT_USER, settingsKey, 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr);
+    const std::wstring word = widen(info(language).storedWord);
+    RegSetValueExW(key, L"Langue", 0, REG_SZ, reinterpret_cast<const BYTE*>(word.c_str()),
+                   static_cast<DWORD>((word.size() + 1) * sizeof(wchar_t)));
+    RegCloseKey(key);
+    Program program(Settings::Kept);
+    program.expectLanguage(language);
+    for (TextId choice : {TextId::IconQuestion, TextId::ButtonsYesNoCancel, TextId::DefaultSecond}) {
+        program.click(program.button(shown(choice, language)));
+    }
+    program.setText(program.edit(0), scene.title);
+    program.setText(program.edit(1), scene.message);
     program.click(program.edit(0));
-    writePng(folder + L"\\designer.png", program.designer());
+    const std::wstring in = folder + L"\\";
+    writePng(in + L"designer" + scene.suffix + L".png", program.designer());
 
     // The designer with its "Code" menu open.
     program.pressKeys({VK_MENU, 'C'});
@@ -89,21 +120,23 @@ void takeScreenshots(const std::wstring& folder) {
     GetWindowRect(program.designer(), &designer);
     GetWindowRect(menu, &popup);
     UnionRect(&both, &designer, &popup);
-    writePng(folder + L"\\menu.png", both);
+    writePng(in + L"menu" + scene.suffix + L".png", both);
     program.pressKey(VK_ESCAPE);
     program.pressKey(VK_ESCAPE);
     waitFor([&] { return program.openMenu() == nullptr; });
 
-    program.clickLater(program.button(L"Aper\u00e7u de la boite"));
+    program.clickLater(program.button(shown(TextId::BoxPreviewButton, language)));
     const HWND box = program.waitForMessageBox();
-    writePng(folder + L"\\box-preview.png", box);
+    writePng(in + L"box-preview" + scene.suffix + L".png", box);
     closeMessageBox(box, IDYES);
     waitFor([&] { return program.messageBox() == nullptr; });
 
-    program.clickLater(program.button(L"Aper\u00e7u du code"));
+    program.clickLater(program.button(shown(TextId::CodePreviewButton, language)));
     waitFor([&] { return IsWindowVisible(program.codeWindow()) != FALSE; });
-    writePng(folder + L"\\code-window.png", program.codeWindow());
+    writePng(in + L"code-window" + scene.suffix + L".png", program.codeWindow());
     program.clickLater(program.closeButton());
+    waitFor([&] { return !IsWindowVisible(program.codeWindow()); });
+    deleteSettings();
 }
 
 }  // namespace
@@ -112,14 +145,19 @@ void takeScreenshots(const std::wstring& folder) {
 int main() {
     int argc = 0;
     wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: quillora_screenshots <folder>\n");
+    const auto scene = argc == 3 ? std::find_if(std::begin(quillora::gui::scenes), std::end(quillora::gui::scenes),
+                                                [&](const quillora::gui::Scene& s) {
+                                                    return quillora::gui::widen(info(s.language).storedWord) == argv[2];
+                                                })
+                                 : std::end(quillora::gui::scenes);
+    if (scene == std::end(quillora::gui::scenes)) {
+        std::fprintf(stderr, "usage: quillora_screenshots <folder> <fr|en>\n");
         return 2;
     }
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     int status = 0;
     try {
-        quillora::gui::takeScreenshots(argv[1]);
+        quillora::gui::takeScreenshots(argv[1], *scene);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "screenshots failed: %s\n", error.what());
         status = 1;
