@@ -63,8 +63,8 @@ void chooseCodeForm(const Program& program, const CodeForm& form) {
     program.chooseMenuItem(commands::firstAnswerForm + static_cast<int>(form.answers));
 }
 
-std::wstring snippetText(const DesignerChoices& design, const CodeForm& form) {
-    return widen(joinLines(buildSnippet(design, form)));
+std::wstring snippetText(const DesignerChoices& design, const CodeForm& form, Language language) {
+    return widen(joinLines(buildSnippet(design, form, language)));
 }
 
 std::wstring snippetText(const std::wstring& title, const std::wstring& message, IconKind icon, ButtonSet buttons,

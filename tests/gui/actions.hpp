@@ -53,9 +53,9 @@ bool useMenuByKeyboard(const Program& program, WORD mnemonic, std::initializer_l
 // Chooses a code form in the designer's "Code" menu, as clicks on its items do.
 void chooseCodeForm(const Program& program, const CodeForm& form);
 
-// The clipboard text the program must give for a design in a code form: the
-// core's snippet.
-std::wstring snippetText(const DesignerChoices& design, const CodeForm& form = {});
+// The clipboard text the program must give for a design in a code form and a
+// language: the core's snippet.
+std::wstring snippetText(const DesignerChoices& design, const CodeForm& form = {}, Language language = Language::French);
 
 // The same in the classic form, for these choices and texts.
 std::wstring snippetText(const std::wstring& title, const std::wstring& message, IconKind icon = IconKind::None,
