@@ -1,8 +1,9 @@
 // Builds the snippet from arbitrary bytes, in both Delphi calls and in C / C++,
 // and aborts, saying why on stderr, on anything it must never do: a wrong
-// frame, a text that does not read back exactly, a quoted piece or a line over
-// Delphi's limits, a character cut in two, a C literal that a compiler would
-// refuse or read otherwise, or one over 2,000 characters.
+// frame, a text that does not read back exactly, a character string (quoted
+// pieces and #N codes written together) or a line over Delphi's limits, a
+// character cut in two, a C literal that a compiler would refuse or read
+// otherwise, or one over 2,000 characters.
 //
 // Input: byte 0 picks the icon, byte 1 the button set, byte 2 the default
 // button and byte 3 is the separator. The title runs from byte 4 to the first
@@ -17,6 +18,7 @@
 #include "c_decoder.hpp"
 #include "delphi_decoder.hpp"
 #include "messagebox/snippet.hpp"
+#include "pascal_strings.hpp"
 #include "utf16.hpp"
 
 namespace {
@@ -24,7 +26,6 @@ namespace {
 using namespace quillora;
 
 constexpr std::size_t headerBytes = 4;
-constexpr std::size_t maxLiteralBytes = 255;
 constexpr std::size_t maxLineBytes = 1023;
 constexpr std::size_t maxCLiteralChars = 2000;
 constexpr std::string_view callPrefix = "choix:=";
@@ -101,9 +102,6 @@ void checkLiterals(const DesignerChoices& choices, const testing::DecodedCall& c
     const bool titleIsUtf8 = isValidUtf8(choices.title);
     std::size_t quotedSoFar = 0;
     for (std::string_view literal : call.literals) {
-        if (literal.size() > maxLiteralBytes) {
-            fail("a quoted piece of " + std::to_string(literal.size()) + " bytes");
-        }
         const bool fromUtf8Text = quotedSoFar < messageQuotedBytes ? messageIsUtf8 : titleIsUtf8;
         if (fromUtf8Text && !isValidUtf8(literal)) {
             fail("a quoted piece cut inside a character: '" + std::string(literal) + "'");
@@ -141,8 +139,15 @@ void checkDelphiSnippet(const DesignerChoices& choices, CallForm call) {
     expectLine(lines, lines.size() - 2, " ");
     expectLine(lines, lines.size() - 1, "end;");
     checkCall(choices, lines[2]);
-    for (std::size_t length : testing::physicalLineLengths(joinLines(lines))) {
+    const std::string text = joinLines(lines);
+    for (std::size_t length : testing::physicalLineLengths(text)) {
         if (length > maxLineBytes) fail("a line of " + std::to_string(length) + " bytes");
+    }
+    try {
+        const std::size_t longest = testing::longestCharacterString(text);
+        if (longest > testing::delphiCharacterStringLimit) fail("a character string of " + std::to_string(longest));
+    } catch (const testing::DecodeError& error) {
+        fail(std::string("the snippet's strings do not read: ") + error.what());
     }
 }
 

@@ -5,7 +5,9 @@
 // and Application.MessageBox report what they received; each block's
 // placeholder line is replaced, in the test program only, by a marker naming
 // the block. The named constants are declared with the values of the core's
-// table, which its own test checks against winuser.h.
+// table, which its own test checks against winuser.h. Free Pascal takes
+// character strings of any length: the program's are held to Delphi's limit
+// by the tests' own count.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -15,6 +17,7 @@
 #include <sstream>
 
 #include "messagebox/snippet.hpp"
+#include "pascal_strings.hpp"
 #include "run_command.hpp"
 #include "utf16.hpp"
 
@@ -193,7 +196,9 @@ TEST_P(PascalCompiler, SnippetsCompileAndRunTheBlockOfEachAnswer) {
     const fs::path work = fs::path(QUILLORA_PASCAL_WORKDIR) / mode;
     fs::create_directories(work);
     const fs::path source = work / "snippets.pas";
-    std::ofstream(source, std::ios::binary) << program(all);
+    const std::string text = program(all);
+    EXPECT_LE(testing::longestCharacterString(text), testing::delphiCharacterStringLimit);
+    std::ofstream(source, std::ios::binary) << text;
 
     int status = 0;
     const std::string compiler = runCommand(std::string(QUILLORA_FPC) + " -M" + mode + " -vewn -FE" + work.string() +
