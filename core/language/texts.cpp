@@ -12,6 +12,22 @@ constexpr std::array<TextRow, static_cast<std::size_t>(textCount)> texts{{
     {LanguageMenu, "&Langue / Language", "&Langue / Language"},
     {LanguageFrench, "&Français", "&Français"},
     {LanguageEnglish, "&English", "&English"},
+
+    // The code the program writes. The words name the buttons as Windows'
+    // own boxes do in each language.
+    {CodeAnswerVariable, "choix", "choice"},
+    {CodeCallComment, "appel de la MessageBox", "MessageBox call"},
+    {CodeBlockComment, "si clic sur {0}", "if {0} is clicked"},
+    {CodePlaceholderComment, "taper ici le code correspondant", "type your code here"},
+    {CodeWordOk, "ok", "OK"},
+    {CodeWordCancel, "annuler", "Cancel"},
+    {CodeWordAbort, "abandonner", "Abort"},
+    {CodeWordRetry, "reessayer", "Retry"},
+    {CodeWordIgnore, "ignorer", "Ignore"},
+    {CodeWordYes, "oui", "Yes"},
+    {CodeWordNo, "non", "No"},
+    {CodeWordTryAgain, "reessayer", "Try Again"},
+    {CodeWordContinue, "continuer", "Continue"},
 }};
 
 // The placeholders {0} to {9} a text holds, as bits.
@@ -44,7 +60,10 @@ std::string_view textOf(TextId id, Language language) {
 }
 
 std::string formatText(TextId id, Language language, std::initializer_list<std::string_view> arguments) {
-    const std::string_view pattern = textOf(id, language);
+    return formatPattern(textOf(id, language), arguments);
+}
+
+std::string formatPattern(std::string_view pattern, std::initializer_list<std::string_view> arguments) {
     std::string text;
     text.reserve(pattern.size());
     for (std::size_t i = 0; i < pattern.size(); ++i) {

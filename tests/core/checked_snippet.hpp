@@ -17,15 +17,17 @@ inline void expectWithinDelphiLimits(std::string_view pascalSource) {
 }
 
 // buildSnippet, its Delphi forms checked.
-inline std::vector<std::string> checkedSnippet(const DesignerChoices& choices, const CodeForm& form = {}) {
-    std::vector<std::string> lines = buildSnippet(choices, form);
+inline std::vector<std::string> checkedSnippet(const DesignerChoices& choices, const CodeForm& form = {},
+                                               Language language = Language::French) {
+    std::vector<std::string> lines = buildSnippet(choices, form, language);
     if (form.call != CallForm::MessageBoxW) expectWithinDelphiLimits(joinLines(lines));
     return lines;
 }
 
 // buildCallExpression, its Delphi forms checked.
-inline std::string checkedCallExpression(const DesignerChoices& choices, const CodeForm& form = {}) {
-    std::string call = buildCallExpression(choices, form);
+inline std::string checkedCallExpression(const DesignerChoices& choices, const CodeForm& form = {},
+                                         Language language = Language::French) {
+    std::string call = buildCallExpression(choices, form, language);
     if (form.call != CallForm::MessageBoxW) expectWithinDelphiLimits(call);
     return call;
 }

@@ -1,13 +1,13 @@
-// Pastes snippets of every Delphi form into a Pascal program, compiles it with
-// Free Pascal in Delphi mode (PChar = PAnsiChar, as in Delphi 7) and in
-// Delphi Unicode mode (PChar = PWideChar, as in Delphi 2009 and later), and
-// runs every case once for each answer its box can give. Stubs of MessageBox
-// and Application.MessageBox report what they received; each block's
-// placeholder line is replaced, in the test program only, by a marker naming
-// the block. The named constants are declared with the values of the core's
-// table, which its own test checks against winuser.h. Free Pascal takes
-// character strings of any length: the program's are held to Delphi's limit
-// by the tests' own count.
+// Pastes snippets of every Delphi form, in French and in English, into a
+// Pascal program, compiles it with Free Pascal in Delphi mode (PChar =
+// PAnsiChar, as in Delphi 7) and in Delphi Unicode mode (PChar = PWideChar, as
+// in Delphi 2009 and later), and runs every case once for each answer its box
+// can give. Stubs of MessageBox and Application.MessageBox report what they
+// received; each block's placeholder line is replaced, in the test program
+// only, by a marker naming the block. The named constants are declared with
+// the values of the core's table, which its own test checks against
+// winuser.h. Free Pascal takes character strings of any length: the program's
+// are held to Delphi's limit by the tests' own count.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -30,6 +30,7 @@ struct PascalCase {
     std::string name;
     DesignerChoices choices;
     CodeForm form;
+    Language language = Language::French;
 };
 
 DesignerChoices choicesOf(IconKind icon, ButtonSet set, DefaultButton def, std::string title, std::string message) {
@@ -89,6 +90,11 @@ std::vector<PascalCase> cases() {
             all.push_back({nameOf(form) + ", " + name,
                            choicesOf(IconKind::Warning, ButtonSet::YesNoCancel, DefaultButton::Third, title, message), form});
         }
+        for (const ButtonSet set : {ButtonSet::CancelTryContinue, ButtonSet::AbortRetryIgnore}) {
+            all.push_back({nameOf(form) + ", in English, set " + std::string(info(set).radioName),
+                           choicesOf(IconKind::Information, set, DefaultButton::First, "Title", "Two\r\nlines"), form,
+                           Language::English});
+        }
     }
     return all;
 }
@@ -107,8 +113,9 @@ std::string hexBytes(std::string_view bytes) {
 std::string pastedProcedure(std::size_t index, const PascalCase& c) {
     std::string source = "procedure Case" + std::to_string(index) + ";\n";
     int block = 0;
-    for (const std::string& line : buildSnippet(c.choices, c.form)) {
-        source += line == placeholderLine ? "  Hit(" + std::to_string(++block) + ");" : line;
+    const std::string placeholder = placeholderLine(c.language);
+    for (const std::string& line : buildSnippet(c.choices, c.form, c.language)) {
+        source += line == placeholder ? "  Hit(" + std::to_string(++block) + ");" : line;
         source += "\n";
     }
     return source;
