@@ -2,7 +2,8 @@
 // in French and in English, and aborts, saying why on stderr, on anything it
 // must never do: a wrong frame, a text that does not read back exactly, a
 // character string (quoted pieces and #N codes written together) or a line
-// over Delphi's limits, a character cut in two, a C literal that a compiler would refuse or
+// over Delphi's limits, a missing or needless warning of Delphi's 32-bit
+// limit, a character cut in two, a C literal that a compiler would refuse or
 // read otherwise, or one over 2,000 characters.
 //
 // Input: byte 0 picks the icon, byte 1 the button set, byte 2 the default
@@ -29,6 +30,9 @@ using namespace quillora;
 constexpr std::size_t headerBytes = 4;
 constexpr std::size_t maxLineBytes = 1023;
 constexpr std::size_t maxCLiteralChars = 2000;
+// Delphi's 32-bit compiler refuses more than 65,535 bytes of string
+// constants in a routine, two bytes a UTF-16 unit.
+constexpr std::size_t maxDelphi32Units = 65535 / 2;
 
 // The lines around the call in one language: French as the program has always
 // written them, English as the table of texts gives it.
@@ -37,17 +41,20 @@ struct Frame {
     std::string callPrefix;
     std::string cCallPrefix;
     std::string callComment;
+    std::string delphi32Warning;
 };
 
 Frame englishFrame() {
     const std::string variable(textOf(TextId::CodeAnswerVariable, Language::English));
     return {"var " + variable + ": integer;", variable + ":=", "int " + variable + " = ",
-            "     //" + std::string(textOf(TextId::CodeCallComment, Language::English))};
+            "     //" + std::string(textOf(TextId::CodeCallComment, Language::English)),
+            "// " + std::string(textOf(TextId::CodeRejectedByDelphi32, Language::English))};
 }
 
 const std::pair<Language, Frame> frames[] = {
     {Language::French,
-     {"var choix: integer;", "choix:=", "int choix = ", "     //appel de la MessageBox"}},
+     {"var choix: integer;", "choix:=", "int choix = ", "     //appel de la MessageBox",
+      "// Attention : le compilateur Delphi 32 bits refuse ce code (E2283)."}},
     {Language::English, englishFrame()},
 };
 
@@ -146,18 +153,24 @@ void checkCall(const DesignerChoices& choices, std::string_view callLine, const 
     checkLiterals(choices, call);
 }
 
+bool passesDelphi32Limit(const DesignerChoices& choices) {
+    return testing::utf16Of(choices.message).size() + testing::utf16Of(choices.title).size() > maxDelphi32Units;
+}
+
 void checkDelphiSnippet(const DesignerChoices& choices, CallForm call, Language language, const Frame& frame) {
     const std::vector<std::string> lines = buildSnippet(choices, {call}, language);
-    const std::size_t expectedLines = 5 + 5 * info(choices.buttons).buttonCount;
+    const std::size_t warning = passesDelphi32Limit(choices) ? 1 : 0;
+    const std::size_t expectedLines = warning + 5 + 5 * info(choices.buttons).buttonCount;
     if (lines.size() != expectedLines) {
         fail(std::to_string(lines.size()) + " lines instead of " + std::to_string(expectedLines));
     }
-    expectLine(lines, 0, frame.variableLine);
-    expectLine(lines, 1, "begin");
-    expectLine(lines, 3, " ");
+    if (warning) expectLine(lines, 0, frame.delphi32Warning);
+    expectLine(lines, warning, frame.variableLine);
+    expectLine(lines, warning + 1, "begin");
+    expectLine(lines, warning + 3, " ");
     expectLine(lines, lines.size() - 2, " ");
     expectLine(lines, lines.size() - 1, "end;");
-    checkCall(choices, lines[2], frame);
+    checkCall(choices, lines[warning + 2], frame);
     const std::string text = joinLines(lines);
     for (std::size_t length : testing::physicalLineLengths(text)) {
         if (length > maxLineBytes) fail("a line of " + std::to_string(length) + " bytes");

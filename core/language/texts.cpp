@@ -19,6 +19,8 @@ constexpr std::array<TextRow, static_cast<std::size_t>(textCount)> texts{{
     {CodeCallComment, "appel de la MessageBox", "MessageBox call"},
     {CodeBlockComment, "si clic sur {0}", "if {0} is clicked"},
     {CodePlaceholderComment, "taper ici le code correspondant", "type your code here"},
+    {CodeRejectedByDelphi32, "Attention : le compilateur Delphi 32 bits refuse ce code (E2283).",
+     "Warning: the 32-bit Delphi compiler rejects this code (E2283)."},
     {CodeWordOk, "ok", "OK"},
     {CodeWordCancel, "annuler", "Cancel"},
     {CodeWordAbort, "abandonner", "Abort"},

@@ -28,6 +28,7 @@ enum class TextId : std::size_t {
     CodeCallComment,
     CodeBlockComment,  // {0}: the button's word
     CodePlaceholderComment,
+    CodeRejectedByDelphi32,
     CodeWordOk,
     CodeWordCancel,
     CodeWordAbort,

@@ -6,6 +6,7 @@
 
 #include "encoding/byte_scan.hpp"
 #include "encoding/line_breaks.hpp"
+#include "encoding/utf8.hpp"
 
 namespace quillora {
 
@@ -181,6 +182,17 @@ private:
 }  // namespace
 
 void writeStringExpression(SourceLayout& layout, std::string_view text) { ExpressionWriter(layout, text).write(); }
+
+bool passesRoutineStringLimit(std::string_view message, std::string_view title) {
+    constexpr std::size_t bytesPerUnit = 2;
+    constexpr std::size_t maxUnits = maxRoutineStringBytes / bytesPerUnit;
+    // A UTF-8 byte gives at most one unit and three give at least one: only
+    // texts in between need counting.
+    const std::size_t bytes = message.size() + title.size();
+    if (bytes <= maxUnits) return false;
+    if (bytes > 3 * maxUnits) return true;
+    return utf16Length(message) + utf16Length(title) > maxUnits;
+}
 
 std::size_t expressionSizeHint(std::string_view text, std::size_t indent) {
     // A new line: the codes of the break, quotes closed and opened, " +", CR LF, indent.

@@ -25,6 +25,13 @@ inline constexpr std::size_t maxCharacterStringLength = 255;
 // starts a new one the same way.
 void writeStringExpression(SourceLayout& layout, std::string_view text);
 
+// Delphi's 32-bit compiler refuses a routine whose string constants pass
+// 64 KB (E2283); since Delphi 2009 they are UTF-16, two bytes a unit.
+inline constexpr std::size_t maxRoutineStringBytes = 65535;
+
+// Whether the texts, written as string constants of one routine, pass that limit.
+bool passesRoutineStringLimit(std::string_view message, std::string_view title);
+
 // What writeStringExpression writes for `text`, with continuation lines
 // indented by `indent`, at most, unless the text is dense in apostrophes and
 // control characters: enough to reserve once for ordinary text.

@@ -179,6 +179,13 @@ void appendCallExpression(std::string& out, const DesignerChoices& choices, cons
     }
 }
 
+// A Delphi snippet's first line where Delphi's 32-bit compiler would refuse its texts.
+void appendDelphi32Warning(std::vector<std::string>& lines, const DesignerChoices& choices, Language language) {
+    if (passesRoutineStringLimit(choices.message, choices.title)) {
+        lines.push_back("// " + std::string(textOf(TextId::CodeRejectedByDelphi32, language)));
+    }
+}
+
 }  // namespace
 
 std::string placeholderLine(Language language) { return frameLine(placeholderPattern, language); }
@@ -191,6 +198,7 @@ std::string buildCallExpression(const DesignerChoices& choices, const CodeForm& 
 
 std::vector<std::string> snippetOpening(const DesignerChoices& choices, const CodeForm& form, Language language) {
     std::vector<std::string> lines;
+    if (callFrame(form).language == ProgrammingLanguage::Delphi) appendDelphi32Warning(lines, choices, language);
     append(lines, languageFrame(form).beforeCall, language);
     const CallLineEnds ends(form, language);
     std::string call = ends.assignment;

@@ -1,11 +1,14 @@
 // What every Delphi accepts, which Free Pascal does not check: character
-// strings of at most 255 characters.
+// strings of at most 255 characters, and a warning where the 32-bit compiler
+// refuses a routine's texts.
 #include <gtest/gtest.h>
 
 #include "checked_snippet.hpp"
 
 namespace quillora {
 namespace {
+
+using Lines = std::vector<std::string>;
 
 std::string repeat(std::string_view piece, std::size_t times) {
     std::string s;
@@ -59,6 +62,55 @@ TEST(CharacterStrings, APieceOrCodeThatWouldPass255StartsANewString) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(checkedCallExpression({IconKind::None, ButtonSet::Ok, DefaultButton::First, c.title, c.message, {}}), c.call);
     }
+}
+
+struct WarningCase {
+    const char* name;
+    std::string title;
+    std::string message;
+    bool warned;
+};
+
+// 65,535 bytes of UTF-16, two a unit: the warning comes at 32,768 units of
+// title and message together.
+TEST(Delphi32Warning, ComesWhenTheTextsPass65535BytesOfUtf16) {
+    const std::string emoji = "\xF0\x9F\x98\x80";  // two UTF-16 units
+    const WarningCase cases[] = {
+        {"32,767 units: 65,534 bytes", "", std::string(32767, 'a'), false},
+        {"32,768 units: 65,536 bytes", "", std::string(32768, 'a'), true},
+        {"the title counts too", "T", std::string(32767, 'a'), true},
+        {"accents are one unit each", "", repeat("\xC3\xA9", 32767), false},
+        {"characters outside the BMP are two", "", repeat(emoji, 16383) + "a", false},
+        {"characters outside the BMP at the threshold", "", repeat(emoji, 16384), true},
+        {"line breaks are their characters", "", repeat("\r\n", 16384), true},
+    };
+    for (const WarningCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DesignerChoices choices{IconKind::None, ButtonSet::Ok, DefaultButton::First, c.title, c.message, {}};
+        for (CallForm call : {CallForm::WindowsMessageBox, CallForm::ApplicationMessageBox}) {
+            const Lines french = checkedSnippet(choices, {call});
+            EXPECT_EQ(french[0], c.warned ? "// Attention : le compilateur Delphi 32 bits refuse ce code (E2283)."
+                                          : "var choix: integer;");
+            EXPECT_EQ(french[c.warned ? 1 : 0], "var choix: integer;");
+            const Lines english = checkedSnippet(choices, {call}, Language::English);
+            EXPECT_EQ(english[0] == "// Warning: the 32-bit Delphi compiler rejects this code (E2283).", c.warned);
+        }
+        EXPECT_EQ(checkedSnippet(choices, {CallForm::MessageBoxW})[0].substr(0, 12), "int choix = ");
+    }
+}
+
+TEST(Delphi32Warning, NeverCutsTheText) {
+    DesignerChoices choices;
+    choices.message = repeat("Voulez-vous enregistrer l'image ?\r\n", 2000);
+    const Lines lines = checkedSnippet(choices);
+    ASSERT_EQ(lines[0], "// Attention : le compilateur Delphi 32 bits refuse ce code (E2283).");
+    const std::string prefix = "choix:=";
+    const std::string comment = "     //appel de la MessageBox";
+    const std::string& callLine = lines[3];
+    EXPECT_EQ(testing::decodeCall(std::string_view(callLine).substr(prefix.size(), callLine.size() - prefix.size() -
+                                                                                     comment.size()))
+                  .message,
+              choices.message);
 }
 
 }  // namespace

@@ -96,6 +96,10 @@ std::vector<PascalCase> cases() {
                            Language::English});
         }
     }
+    // Past what Delphi's 32-bit compiler takes: the warning line, then the whole text.
+    all.push_back({"classic, a message past Delphi 32-bit's limit",
+                   choicesOf(IconKind::Error, ButtonSet::OkCancel, DefaultButton::First, "Titre", std::string(33000, 'M')),
+                   {}});
     return all;
 }
 
