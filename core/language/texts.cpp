@@ -21,6 +21,8 @@ constexpr std::array<TextRow, static_cast<std::size_t>(textCount)> texts{{
     {CodePlaceholderComment, "taper ici le code correspondant", "type your code here"},
     {CodeRejectedByDelphi32, "Attention : le compilateur Delphi 32 bits refuse ce code (E2283).",
      "Warning: the 32-bit Delphi compiler rejects this code (E2283)."},
+    {CodeConstantsMissingFromFreePascal, "absentes de l'unité Windows de Free Pascal",
+     "missing from Free Pascal's Windows unit"},
     {CodeWordOk, "ok", "OK"},
     {CodeWordCancel, "annuler", "Cancel"},
     {CodeWordAbort, "abandonner", "Abort"},

@@ -29,6 +29,7 @@ enum class TextId : std::size_t {
     CodeBlockComment,  // {0}: the button's word
     CodePlaceholderComment,
     CodeRejectedByDelphi32,
+    CodeConstantsMissingFromFreePascal,
     CodeWordOk,
     CodeWordCancel,
     CodeWordAbort,

@@ -1,5 +1,6 @@
 #include "messagebox/snippet.hpp"
 
+#include <algorithm>
 #include <iterator>
 #include <span>
 
@@ -76,6 +77,11 @@ constexpr AnswerFrame answerFrames[2][2] = {
      {cSwitchOpening, "     case ", ":", cSwitchBody, true, cSwitchClosing}},
 };
 static_assert(std::size(answerFrames[0]) == answerForms.size());
+
+// Free Pascal's Windows unit (3.2.2, the one Lazarus uses) lacks these
+// answers' constants, which Delphi's declares: a named Delphi snippet that
+// tests them declares them itself, and compiles with both.
+constexpr Response answersMissingFromFreePascal[] = {Response::TryAgain, Response::Continue};
 
 const CallFrame& callFrame(const CodeForm& form) { return callFrames[static_cast<std::size_t>(form.call)]; }
 
@@ -179,11 +185,24 @@ void appendCallExpression(std::string& out, const DesignerChoices& choices, cons
     }
 }
 
-// A Delphi snippet's first line where Delphi's 32-bit compiler would refuse its texts.
-void appendDelphi32Warning(std::vector<std::string>& lines, const DesignerChoices& choices, Language language) {
+// The lines a Delphi snippet may need before its variable: a warning where
+// Delphi's 32-bit compiler would refuse its texts, and the declarations of
+// the answers' constants that Free Pascal lacks.
+void appendDelphiPreamble(std::vector<std::string>& lines, const DesignerChoices& choices, const CodeForm& form,
+                          Language language) {
     if (passesRoutineStringLimit(choices.message, choices.title)) {
         lines.push_back("// " + std::string(textOf(TextId::CodeRejectedByDelphi32, language)));
     }
+    if (form.values != ValueForm::Constants) return;
+    std::string declarations;
+    for (Response response : info(choices.buttons).responses()) {
+        if (std::ranges::find(answersMissingFromFreePascal, response) == std::end(answersMissingFromFreePascal)) continue;
+        declarations += declarations.empty() ? "const " : " ";
+        declarations += std::string(info(response).constant->name) + " = " + std::to_string(info(response).answer) + ";";
+    }
+    if (declarations.empty()) return;
+    lines.push_back(declarations + std::string(commentGap) +
+                    std::string(textOf(TextId::CodeConstantsMissingFromFreePascal, language)));
 }
 
 }  // namespace
@@ -198,7 +217,7 @@ std::string buildCallExpression(const DesignerChoices& choices, const CodeForm& 
 
 std::vector<std::string> snippetOpening(const DesignerChoices& choices, const CodeForm& form, Language language) {
     std::vector<std::string> lines;
-    if (callFrame(form).language == ProgrammingLanguage::Delphi) appendDelphi32Warning(lines, choices, language);
+    if (callFrame(form).language == ProgrammingLanguage::Delphi) appendDelphiPreamble(lines, choices, form, language);
     append(lines, languageFrame(form).beforeCall, language);
     const CallLineEnds ends(form, language);
     std::string call = ends.assignment;

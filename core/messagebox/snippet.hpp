@@ -20,7 +20,8 @@
 //
 // where each blank line is one space: the snippet never holds an empty line.
 // A Delphi snippet starts with a comment when its texts pass what Delphi's
-// 32-bit compiler takes (E2283).
+// 32-bit compiler takes (E2283); a named Delphi form declares the answers'
+// constants that Free Pascal's Windows unit lacks, when it uses them.
 #pragma once
 
 #include <string>
@@ -45,10 +46,10 @@ std::string placeholderLine(Language language = Language::French);
 std::string buildCallExpression(const DesignerChoices& choices, const CodeForm& form = {},
                                 Language language = Language::French);
 
-// The lines before the first block: in Delphi the warning if any, the
-// variable, "begin", the call line and a blank line; in C the call line and a
-// blank line; then, in the case forms, the line that opens the case or the
-// switch.
+// The lines before the first block: in Delphi the warning and the constants
+// if any, the variable, "begin", the call line and a blank line; in C the
+// call line and a blank line; then, in the case forms, the line that opens
+// the case or the switch.
 std::vector<std::string> snippetOpening(const DesignerChoices& choices, const CodeForm& form = {},
                                         Language language = Language::French);
 

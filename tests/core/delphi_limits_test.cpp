@@ -1,6 +1,7 @@
 // What every Delphi accepts, which Free Pascal does not check: character
-// strings of at most 255 characters, and a warning where the 32-bit compiler
-// refuses a routine's texts.
+// strings of at most 255 characters, a warning where the 32-bit compiler
+// refuses a routine's texts, and the answers' constants that Free Pascal's
+// Windows unit lacks declared by the snippet itself.
 #include <gtest/gtest.h>
 
 #include "checked_snippet.hpp"
@@ -111,6 +112,35 @@ TEST(Delphi32Warning, NeverCutsTheText) {
                                                                                      comment.size()))
                   .message,
               choices.message);
+}
+
+TEST(FreePascalConstants, NamedDelphiFormsDeclareTheAnswersItLacks) {
+    const DesignerChoices tryContinue{IconKind::Warning, ButtonSet::CancelTryContinue, DefaultButton::Second, "T", "M", {}};
+    const std::string declarations = "const IDTRYAGAIN = 10; IDCONTINUE = 11;     //absentes de l'unité Windows de Free Pascal";
+    for (CallForm call : {CallForm::WindowsMessageBox, CallForm::ApplicationMessageBox}) {
+        for (AnswerForm answers : {AnswerForm::If, AnswerForm::Case}) {
+            SCOPED_TRACE(std::string(info(call).storedWord) + " " + std::string(info(answers).storedWord));
+            const Lines lines = checkedSnippet(tryContinue, {call, ValueForm::Constants, answers});
+            EXPECT_EQ(Lines(lines.begin(), lines.begin() + 3), (Lines{declarations, "var choix: integer;", "begin"}));
+            EXPECT_EQ(checkedSnippet(tryContinue, {call, ValueForm::Constants, answers}, Language::English)[0],
+                      "const IDTRYAGAIN = 10; IDCONTINUE = 11;     //missing from Free Pascal's Windows unit");
+            EXPECT_EQ(checkedSnippet(tryContinue, {call, ValueForm::Numbers, answers})[0], "var choix: integer;");
+        }
+    }
+    EXPECT_EQ(checkedSnippet(tryContinue, {CallForm::MessageBoxW, ValueForm::Constants})[0].substr(0, 12), "int choix = ");
+    for (const ButtonSetInfo& set : buttonSets) {
+        if (set.value == ButtonSet::CancelTryContinue) continue;
+        const DesignerChoices choices{IconKind::None, set.value, DefaultButton::First, "", "", {}};
+        EXPECT_EQ(checkedSnippet(choices, {CallForm::WindowsMessageBox, ValueForm::Constants})[0], "var choix: integer;")
+            << set.radioName;
+    }
+
+    DesignerChoices both = tryContinue;
+    both.message = std::string(40000, 'm');
+    const Lines lines = checkedSnippet(both, {CallForm::WindowsMessageBox, ValueForm::Constants});
+    EXPECT_EQ(Lines(lines.begin(), lines.begin() + 3),
+              (Lines{"// Attention : le compilateur Delphi 32 bits refuse ce code (E2283).", declarations,
+                     "var choix: integer;"}));
 }
 
 }  // namespace

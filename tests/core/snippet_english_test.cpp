@@ -130,7 +130,8 @@ TEST(EnglishSnippet, DiffersFromTheFrenchOnlyInItsWords) {
                     const DesignerChoices choices{IconKind::Error, set.value, DefaultButton::First, "T", "M", {}};
                     EXPECT_EQ(snippetOpening(choices, form, Language::English),
                               inEnglish(snippetOpening(choices, form),
-                                        {bothLanguages(TextId::CodeCallComment), variable}));
+                                        {bothLanguages(TextId::CodeCallComment),
+                                         bothLanguages(TextId::CodeConstantsMissingFromFreePascal), variable}));
                     for (Response response : set.responses()) {
                         EXPECT_EQ(responseBlock(response, set.value, form, Language::English),
                                   inEnglish(responseBlock(response, set.value, form),

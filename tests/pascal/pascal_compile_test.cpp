@@ -8,6 +8,10 @@
 // the values of the core's table, which its own test checks against
 // winuser.h. Free Pascal takes character strings of any length: the program's
 // are held to Delphi's limit by the tests' own count.
+//
+// The named MessageBox(Handle, …) forms are also compiled, without stubs,
+// against Free Pascal's own Windows unit for Win64, which lacks some of the
+// answers' constants that Delphi's declares.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -252,6 +256,42 @@ TEST_P(PascalCompiler, SnippetsCompileAndRunTheBlockOfEachAnswer) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, PascalCompiler, ::testing::Values("delphi", "delphiunicode"),
                          [](const ::testing::TestParamInfo<std::string>& mode) { return mode.param; });
+
+// Every named MessageBox(Handle, …) form of every button set, in both
+// languages, every icon and option over the cases: a program for Windows that
+// uses Free Pascal's Windows unit as a Lazarus program does. Compiled and
+// linked, not run: its MessageBox is the system's.
+TEST(FreePascalWindowsUnit, NamedSnippetsCompileAgainstIt) {
+    std::string source = "program named;\n{$codepage utf8}\nuses Windows;\n\nvar\n  Handle: HWND = 0;\n\n";
+    std::string calls;
+    int index = 0;
+    for (const auto& answers : answerForms) {
+        for (const ButtonSetInfo& set : buttonSets) {
+            for (const LanguageInfo& language : languages) {
+                DesignerChoices choices = choicesOf(iconKinds[index % iconKinds.size()].value, set.value,
+                                                    DefaultButton::First, "Titre", "Message\r\n\xC3\xA9t\xC3\xA9");
+                choices.options = optionsOf(static_cast<std::size_t>(index));
+                const CodeForm form{CallForm::WindowsMessageBox, ValueForm::Constants, answers.value};
+                source += "procedure Case" + std::to_string(index) + ";\n" +
+                          joinLines(buildSnippet(choices, form, language.value)) + "\n\n";
+                calls += "  Case" + std::to_string(index++) + ";\n";
+            }
+        }
+    }
+    source += "begin\n" + calls + "end.\n";
+
+    const fs::path work = fs::path(QUILLORA_PASCAL_WORKDIR) / "win64";
+    fs::create_directories(work);
+    std::ofstream(work / "named.pas", std::ios::binary) << source;
+    int status = 0;
+    const std::string compiler = runCommand(std::string(QUILLORA_PPCX64) + " -n -Twin64 -Px86_64 -Mdelphi -vewn -Fu" +
+                                                QUILLORA_FPC_WIN64_UNITS + " -FE" + work.string() + " " +
+                                                (work / "named.pas").string() + " 2>&1",
+                                            status);
+    ASSERT_EQ(status, 0) << compiler;
+    EXPECT_EQ(compiler.find("Warning:"), std::string::npos) << compiler;
+    EXPECT_TRUE(fs::exists(work / "named.exe"));
+}
 
 }  // namespace
 }  // namespace quillora
