@@ -19,9 +19,10 @@ public:
     std::size_t longest() {
         std::size_t longest = 0;
         while (p_ < s_.size()) {
-            if (atStringPart()) {
+            const char c = s_[p_];
+            if ((c == '\'' || c == '#') && atStringPart()) {
                 longest = std::max(longest, characterString());
-            } else if (!skipComment()) {
+            } else if ((c != '/' && c != '{' && c != '(') || !skipComment()) {
                 ++p_;
             }
         }
@@ -38,17 +39,21 @@ private:
         return length;
     }
 
+    // Its bytes between the quotes; a piece is most of a snippet, so it is
+    // crossed an apostrophe at a time.
     std::size_t quotedPiece() {
         const std::size_t start = ++p_;
-        for (;; ++p_) {
-            if (p_ == s_.size() || s_[p_] == '\r' || s_[p_] == '\n') {
+        for (;;) {
+            const std::size_t quote = s_.find('\'', p_);
+            const std::string_view run = s_.substr(p_, quote == std::string_view::npos ? s_.size() : quote - p_);
+            if (quote == std::string_view::npos || run.find('\r') != std::string_view::npos ||
+                run.find('\n') != std::string_view::npos) {
                 throw DecodeError("a quoted piece left open at byte " + std::to_string(start - 1));
             }
-            if (s_[p_] != '\'') continue;
-            if (peek(1) != '\'') break;
+            p_ = quote + 1;
+            if (peek() != '\'') return quote - start;
             ++p_;  // a doubled apostrophe, two bytes of the piece
         }
-        return p_++ - start;
     }
 
     std::size_t code() {
