@@ -218,11 +218,11 @@ void TPrincipal::generateur(int mode) {
         MessageBoxW(Handle(), ui::widen(choices.message).c_str(), ui::widen(choices.title).c_str(), composeStyle(choices));
         return;
     }
-    writing_ = {choices.buttons, readCodeForm(), {}};
+    writing_ = {choices.buttons, readCodeForm(), ui::application.CurrentLanguage(), {}};
     apercu->Memo1.Clear();
-    writeLines(snippetOpening(choices, writing_.form));
+    writeLines(snippetOpening(choices, writing_.form, writing_.language));
     for (Response response : info(choices.buttons).responses()) (this->*responseMethods[static_cast<std::size_t>(response)])();
-    writeLines(snippetClosing(writing_.form));
+    writeLines(snippetClosing(writing_.form, writing_.language));
     publishSnippet();
 }
 
@@ -271,7 +271,9 @@ void TPrincipal::BtcodeClick(ui::Control&) {
     apercu->ShowModal();
 }
 
-void TPrincipal::appendResponseBlock(Response response) { writeLines(responseBlock(response, writing_.buttons, writing_.form)); }
+void TPrincipal::appendResponseBlock(Response response) {
+    writeLines(responseBlock(response, writing_.buttons, writing_.form, writing_.language));
+}
 
 void TPrincipal::repannuler() { appendResponseBlock(Response::Cancel); }
 void TPrincipal::repok() { appendResponseBlock(Response::Ok); }

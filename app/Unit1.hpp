@@ -120,6 +120,7 @@ private:
     struct Writing {
         ButtonSet buttons = ButtonSet::Ok;
         CodeForm form;
+        Language language = Language::French;
         std::vector<std::string> lines;
     } writing_;
 };

@@ -1,8 +1,10 @@
 // Builds the snippet from arbitrary bytes, in both Delphi calls and in C / C++,
-// and aborts, saying why on stderr, on anything it must never do: a wrong
-// frame, a text that does not read back exactly, a quoted piece or a line over
-// Delphi's limits, a character cut in two, a C literal that a compiler would
-// refuse or read otherwise, or one over 2,000 characters.
+// in French and in English, and aborts, saying why on stderr, on anything it
+// must never do: a wrong frame, a text that does not read back exactly, a
+// character string (quoted pieces and #N codes written together) or a line
+// over Delphi's limits, a missing or needless warning of Delphi's 32-bit
+// limit, a character cut in two, a C literal that a compiler would refuse or
+// read otherwise, or one over 2,000 characters.
 //
 // Input: byte 0 picks the icon, byte 1 the button set, byte 2 the default
 // button and byte 3 is the separator. The title runs from byte 4 to the first
@@ -16,7 +18,9 @@
 
 #include "c_decoder.hpp"
 #include "delphi_decoder.hpp"
+#include "language/texts.hpp"
 #include "messagebox/snippet.hpp"
+#include "pascal_strings.hpp"
 #include "utf16.hpp"
 
 namespace {
@@ -24,12 +28,35 @@ namespace {
 using namespace quillora;
 
 constexpr std::size_t headerBytes = 4;
-constexpr std::size_t maxLiteralBytes = 255;
 constexpr std::size_t maxLineBytes = 1023;
 constexpr std::size_t maxCLiteralChars = 2000;
-constexpr std::string_view callPrefix = "choix:=";
-constexpr std::string_view cCallPrefix = "int choix = ";
-constexpr std::string_view callComment = "     //appel de la MessageBox";
+// Delphi's 32-bit compiler refuses more than 65,535 bytes of string
+// constants in a routine, two bytes a UTF-16 unit.
+constexpr std::size_t maxDelphi32Units = 65535 / 2;
+
+// The lines around the call in one language: French as the program has always
+// written them, English as the table of texts gives it.
+struct Frame {
+    std::string variableLine;
+    std::string callPrefix;
+    std::string cCallPrefix;
+    std::string callComment;
+    std::string delphi32Warning;
+};
+
+Frame englishFrame() {
+    const std::string variable(textOf(TextId::CodeAnswerVariable, Language::English));
+    return {"var " + variable + ": integer;", variable + ":=", "int " + variable + " = ",
+            "     //" + std::string(textOf(TextId::CodeCallComment, Language::English)),
+            "// " + std::string(textOf(TextId::CodeRejectedByDelphi32, Language::English))};
+}
+
+const std::pair<Language, Frame> frames[] = {
+    {Language::French,
+     {"var choix: integer;", "choix:=", "int choix = ", "     //appel de la MessageBox",
+      "// Attention : le compilateur Delphi 32 bits refuse ce code (E2283)."}},
+    {Language::English, englishFrame()},
+};
 
 [[noreturn]] void fail(const std::string& what) {
     std::fprintf(stderr, "snippet fault: %s\n", what.c_str());
@@ -101,9 +128,6 @@ void checkLiterals(const DesignerChoices& choices, const testing::DecodedCall& c
     const bool titleIsUtf8 = isValidUtf8(choices.title);
     std::size_t quotedSoFar = 0;
     for (std::string_view literal : call.literals) {
-        if (literal.size() > maxLiteralBytes) {
-            fail("a quoted piece of " + std::to_string(literal.size()) + " bytes");
-        }
         const bool fromUtf8Text = quotedSoFar < messageQuotedBytes ? messageIsUtf8 : titleIsUtf8;
         if (fromUtf8Text && !isValidUtf8(literal)) {
             fail("a quoted piece cut inside a character: '" + std::string(literal) + "'");
@@ -112,14 +136,14 @@ void checkLiterals(const DesignerChoices& choices, const testing::DecodedCall& c
     }
 }
 
-void checkCall(const DesignerChoices& choices, std::string_view callLine) {
-    if (!callLine.starts_with(callPrefix) || !callLine.ends_with(callComment)) {
-        fail("the call line does not start with \"choix:=\" and end with its comment");
+void checkCall(const DesignerChoices& choices, std::string_view callLine, const Frame& frame) {
+    if (!callLine.starts_with(frame.callPrefix) || !callLine.ends_with(frame.callComment)) {
+        fail("the call line does not start with \"" + frame.callPrefix + "\" and end with its comment");
     }
     testing::DecodedCall call;
     try {
-        const std::size_t expressionSize = callLine.size() - callPrefix.size() - callComment.size();
-        call = testing::decodeCall(callLine.substr(callPrefix.size(), expressionSize));
+        const std::size_t expressionSize = callLine.size() - frame.callPrefix.size() - frame.callComment.size();
+        call = testing::decodeCall(callLine.substr(frame.callPrefix.size(), expressionSize));
     } catch (const testing::DecodeError& error) {
         fail(std::string("the call does not read back: ") + error.what());
     }
@@ -129,32 +153,45 @@ void checkCall(const DesignerChoices& choices, std::string_view callLine) {
     checkLiterals(choices, call);
 }
 
-void checkDelphiSnippet(const DesignerChoices& choices, CallForm call) {
-    const std::vector<std::string> lines = buildSnippet(choices, {call});
-    const std::size_t expectedLines = 5 + 5 * info(choices.buttons).buttonCount;
+bool passesDelphi32Limit(const DesignerChoices& choices) {
+    return testing::utf16Of(choices.message).size() + testing::utf16Of(choices.title).size() > maxDelphi32Units;
+}
+
+void checkDelphiSnippet(const DesignerChoices& choices, CallForm call, Language language, const Frame& frame) {
+    const std::vector<std::string> lines = buildSnippet(choices, {call}, language);
+    const std::size_t warning = passesDelphi32Limit(choices) ? 1 : 0;
+    const std::size_t expectedLines = warning + 5 + 5 * info(choices.buttons).buttonCount;
     if (lines.size() != expectedLines) {
         fail(std::to_string(lines.size()) + " lines instead of " + std::to_string(expectedLines));
     }
-    expectLine(lines, 0, "var choix: integer;");
-    expectLine(lines, 1, "begin");
-    expectLine(lines, 3, " ");
+    if (warning) expectLine(lines, 0, frame.delphi32Warning);
+    expectLine(lines, warning, frame.variableLine);
+    expectLine(lines, warning + 1, "begin");
+    expectLine(lines, warning + 3, " ");
     expectLine(lines, lines.size() - 2, " ");
     expectLine(lines, lines.size() - 1, "end;");
-    checkCall(choices, lines[2]);
-    for (std::size_t length : testing::physicalLineLengths(joinLines(lines))) {
+    checkCall(choices, lines[warning + 2], frame);
+    const std::string text = joinLines(lines);
+    for (std::size_t length : testing::physicalLineLengths(text)) {
         if (length > maxLineBytes) fail("a line of " + std::to_string(length) + " bytes");
+    }
+    try {
+        const std::size_t longest = testing::longestCharacterString(text);
+        if (longest > testing::delphiCharacterStringLimit) fail("a character string of " + std::to_string(longest));
+    } catch (const testing::DecodeError& error) {
+        fail(std::string("the snippet's strings do not read: ") + error.what());
     }
 }
 
 // The C / C++ texts read back as their UTF-16 form, malformed UTF-8 as U+FFFD.
-void checkCCall(const DesignerChoices& choices, std::string_view callLine) {
-    if (!callLine.starts_with(cCallPrefix) || !callLine.ends_with(callComment)) {
-        fail("the C call line does not start with \"int choix = \" and end with its comment");
+void checkCCall(const DesignerChoices& choices, std::string_view callLine, const Frame& frame) {
+    if (!callLine.starts_with(frame.cCallPrefix) || !callLine.ends_with(frame.callComment)) {
+        fail("the C call line does not start with \"" + frame.cCallPrefix + "\" and end with its comment");
     }
     testing::DecodedWideCall call;
     try {
-        const std::size_t expressionSize = callLine.size() - cCallPrefix.size() - callComment.size();
-        call = testing::decodeWideCall(callLine.substr(cCallPrefix.size(), expressionSize));
+        const std::size_t expressionSize = callLine.size() - frame.cCallPrefix.size() - frame.callComment.size();
+        call = testing::decodeWideCall(callLine.substr(frame.cCallPrefix.size(), expressionSize));
     } catch (const testing::DecodeError& error) {
         fail(std::string("the C call does not read back: ") + error.what());
     }
@@ -166,15 +203,15 @@ void checkCCall(const DesignerChoices& choices, std::string_view callLine) {
     }
 }
 
-void checkCSnippet(const DesignerChoices& choices) {
-    const std::vector<std::string> lines = buildSnippet(choices, {CallForm::MessageBoxW});
+void checkCSnippet(const DesignerChoices& choices, Language language, const Frame& frame) {
+    const std::vector<std::string> lines = buildSnippet(choices, {CallForm::MessageBoxW}, language);
     // The call, a blank line, then three lines a block and a blank line between blocks.
     const std::size_t expectedLines = 1 + 4 * info(choices.buttons).buttonCount;
     if (lines.size() != expectedLines) {
         fail(std::to_string(lines.size()) + " C lines instead of " + std::to_string(expectedLines));
     }
     expectLine(lines, 1, " ");
-    checkCCall(choices, lines[0]);
+    checkCCall(choices, lines[0], frame);
 }
 
 DesignerChoices choicesFrom(std::string_view bytes) {
@@ -195,8 +232,10 @@ DesignerChoices choicesFrom(std::string_view bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < headerBytes) return 0;
     const DesignerChoices choices = choicesFrom(std::string_view(reinterpret_cast<const char*>(data), size));
-    checkDelphiSnippet(choices, CallForm::WindowsMessageBox);
-    checkDelphiSnippet(choices, CallForm::ApplicationMessageBox);
-    checkCSnippet(choices);
+    for (const auto& [language, frame] : frames) {
+        checkDelphiSnippet(choices, CallForm::WindowsMessageBox, language, frame);
+        checkDelphiSnippet(choices, CallForm::ApplicationMessageBox, language, frame);
+        checkCSnippet(choices, language, frame);
+    }
     return 0;
 }

@@ -54,4 +54,14 @@ void appendUtf8(std::string& out, char32_t character) {
     }
 }
 
+std::size_t utf16Length(std::string_view text) {
+    std::size_t units = 0;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const CodePoint character = decodeUtf8At(text, pos);
+        units += character.value < 0x10000 ? 1 : 2;
+        pos += character.length;
+    }
+    return units;
+}
+
 }  // namespace quillora

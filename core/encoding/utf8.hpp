@@ -27,4 +27,7 @@ CodePoint decodeUtf8At(std::string_view text, std::size_t pos);
 // Appends `character`, a Unicode scalar value, to `out`.
 void appendUtf8(std::string& out, char32_t character);
 
+// How many UTF-16 units `text` becomes, each U+FFFD of decodeUtf8At one.
+std::size_t utf16Length(std::string_view text);
+
 }  // namespace quillora

@@ -171,6 +171,26 @@ constexpr std::array<TextRow, static_cast<std::size_t>(textCount)> texts{{
      "The button set \"{0}\" has no second button to make the default"},
     {ReadingNoThirdButton, "Le jeu de boutons « {0} » n'a pas de troisième bouton à mettre par défaut",
      "The button set \"{0}\" has no third button to make the default"},
+
+    // The code the program writes. The words name the buttons as Windows'
+    // own boxes do in each language.
+    {CodeAnswerVariable, "choix", "choice"},
+    {CodeCallComment, "appel de la MessageBox", "MessageBox call"},
+    {CodeBlockComment, "si clic sur {0}", "if {0} is clicked"},
+    {CodePlaceholderComment, "taper ici le code correspondant", "type your code here"},
+    {CodeRejectedByDelphi32, "Attention : le compilateur Delphi 32 bits refuse ce code (E2283).",
+     "Warning: the 32-bit Delphi compiler rejects this code (E2283)."},
+    {CodeConstantsMissingFromFreePascal, "absentes de l'unité Windows de Free Pascal",
+     "missing from Free Pascal's Windows unit"},
+    {CodeWordOk, "ok", "OK"},
+    {CodeWordCancel, "annuler", "Cancel"},
+    {CodeWordAbort, "abandonner", "Abort"},
+    {CodeWordRetry, "reessayer", "Retry"},
+    {CodeWordIgnore, "ignorer", "Ignore"},
+    {CodeWordYes, "oui", "Yes"},
+    {CodeWordNo, "non", "No"},
+    {CodeWordTryAgain, "reessayer", "Try Again"},
+    {CodeWordContinue, "continuer", "Continue"},
 }};
 
 // The placeholders {0} to {9} a text holds, as bits.
@@ -203,7 +223,10 @@ std::string_view textOf(TextId id, Language language) {
 }
 
 std::string formatText(TextId id, Language language, std::initializer_list<std::string_view> arguments) {
-    const std::string_view pattern = textOf(id, language);
+    return formatPattern(textOf(id, language), arguments);
+}
+
+std::string formatPattern(std::string_view pattern, std::initializer_list<std::string_view> arguments) {
     std::string text;
     text.reserve(pattern.size());
     for (std::size_t i = 0; i < pattern.size(); ++i) {

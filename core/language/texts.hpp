@@ -163,6 +163,24 @@ enum class TextId : std::size_t {
     ReadingNoSecondButton,
     ReadingNoThirdButton,
 
+    // The code the program writes: the variable that holds the answer, the
+    // comments, and the button words of the comments' "if clicked".
+    CodeAnswerVariable,
+    CodeCallComment,
+    CodeBlockComment,  // {0}: the button's word
+    CodePlaceholderComment,
+    CodeRejectedByDelphi32,
+    CodeConstantsMissingFromFreePascal,
+    CodeWordOk,
+    CodeWordCancel,
+    CodeWordAbort,
+    CodeWordRetry,
+    CodeWordIgnore,
+    CodeWordYes,
+    CodeWordNo,
+    CodeWordTryAgain,
+    CodeWordContinue,
+
     textCount  // not a text: how many there are
 };
 
@@ -179,6 +197,9 @@ std::string_view textOf(TextId id, Language language);
 
 // The text with each {n} replaced by arguments[n].
 std::string formatText(TextId id, Language language, std::initializer_list<std::string_view> arguments);
+
+// The same for a pattern of the program's own, not a text of the table.
+std::string formatPattern(std::string_view pattern, std::initializer_list<std::string_view> arguments);
 
 // Every row, in the order of TextId.
 std::span<const TextRow> allTexts();

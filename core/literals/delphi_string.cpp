@@ -53,7 +53,7 @@ private:
         while (pos < text_.size() && !isLineBreak(text_[pos])) {
             const auto c = byteAt(pos);
             if (isControl(c)) {
-                writeAtom(controlCodes[c]);
+                writeCodes(controlCodes[c], 1);
                 ++pos;
             } else {
                 pos = writeRun(pos);
@@ -64,9 +64,8 @@ private:
 
     std::size_t writeLineBreak(std::size_t pos) {
         const bool crlf = text_[pos] == '\r' && pos + 1 < text_.size() && text_[pos + 1] == '\n';
-        const std::string_view codes = crlf ? crlfCodes : controlCodes[byteAt(pos)];
-        writeAtom(codes);
-        layout_.breakLineWithPlus();
+        writeCodes(crlf ? crlfCodes : controlCodes[byteAt(pos)], crlf ? 2 : 1);
+        startCharacterString();
         return pos + (crlf ? 2 : 1);
     }
 
@@ -74,12 +73,14 @@ private:
     std::size_t writeRun(std::size_t pos) {
         bool continued = false;
         while (pos < text_.size() && !isControl(byteAt(pos))) {
-            if (continued) layout_.breakLineWithPlus();
-            Piece piece = pieceFrom(pos, maxLiteralBytes);
+            if (continued) startCharacterString();
+            Piece piece = pieceFrom(pos, maxCharacterStringLength);
             if (layout_.room() < quotesWidth + piece.width + SourceLayout::plusWidth) {
                 breakBeforeAtom();
                 const std::size_t roomForPiece = layout_.room() - quotesWidth - SourceLayout::plusWidth;
-                piece = pieceFrom(pos, std::min(maxLiteralBytes, roomForPiece));
+                piece = pieceFrom(pos, std::min(maxCharacterStringLength, roomForPiece));
+            } else if (stringLength_ + piece.width > maxCharacterStringLength) {
+                startCharacterString();
             }
             writeLiteral(pos, piece);
             pos = piece.end;
@@ -138,20 +139,33 @@ private:
         }
         layout_.write(text_.substr(from, piece.end - from));
         layout_.write('\'');
+        stringLength_ += piece.width;
         wroteAtom_ = true;
     }
 
-    void writeAtom(std::string_view atom) {
-        if (layout_.room() < atom.size() + SourceLayout::plusWidth) breakBeforeAtom();
-        layout_.write(atom);
+    // `count` #N codes, kept together: a CR LF's two stay in one character string.
+    void writeCodes(std::string_view codes, std::size_t count) {
+        if (layout_.room() < codes.size() + SourceLayout::plusWidth) {
+            breakBeforeAtom();
+        } else if (stringLength_ + count > maxCharacterStringLength) {
+            startCharacterString();
+        }
+        layout_.write(codes);
+        stringLength_ += count;
         wroteAtom_ = true;
+    }
+
+    // Ends the character string: " +" joins the next one, on a new line.
+    void startCharacterString() {
+        layout_.breakLineWithPlus();
+        stringLength_ = 0;
     }
 
     // Before the first atom a plain line break will do; between atoms the
     // pieces are joined by " +".
     void breakBeforeAtom() {
         if (wroteAtom_)
-            layout_.breakLineWithPlus();
+            startCharacterString();
         else
             layout_.breakLine();
     }
@@ -161,11 +175,23 @@ private:
     SourceLayout& layout_;
     std::string_view text_;
     bool wroteAtom_ = false;
+    std::size_t stringLength_ = 0;  // of the character string being written
 };
 
 }  // namespace
 
 void writeStringExpression(SourceLayout& layout, std::string_view text) { ExpressionWriter(layout, text).write(); }
+
+bool passesRoutineStringLimit(std::string_view message, std::string_view title) {
+    constexpr std::size_t bytesPerUnit = 2;
+    constexpr std::size_t maxUnits = maxRoutineStringBytes / bytesPerUnit;
+    // A UTF-8 byte gives at most one unit and three give at least one: only
+    // texts in between need counting.
+    const std::size_t bytes = message.size() + title.size();
+    if (bytes <= maxUnits) return false;
+    if (bytes > 3 * maxUnits) return true;
+    return utf16Length(message) + utf16Length(title) > maxUnits;
+}
 
 std::size_t expressionSizeHint(std::string_view text, std::size_t indent) {
     // A new line: the codes of the break, quotes closed and opened, " +", CR LF, indent.
@@ -173,8 +199,8 @@ std::size_t expressionSizeHint(std::string_view text, std::size_t indent) {
         crlfCodes.size() + quotesWidth + SourceLayout::plusWidth + std::string_view("\r\n").size() + indent;
     const std::size_t lineBreaks = countLineBreaks(text);
     // Slack for doubled apostrophes and #N codes, and a new line for each
-    // piece cut at the limit of a literal.
-    const std::size_t cutPieces = text.size() / (maxLiteralBytes - widestCharacter);
+    // character string cut at its limit.
+    const std::size_t cutPieces = text.size() / (maxCharacterStringLength - widestCharacter);
     return text.size() + text.size() / 8 + newLine * (1 + lineBreaks + cutPieces);
 }
 

@@ -60,10 +60,10 @@ struct ButtonSetInfo {
 struct ResponseInfo {
     Response value;
     const WindowsConstant* constant;
-    int answer;             // the value MessageBox returns for this button
-    std::string_view word;  // as written in the snippet's comments
+    int answer;   // the value MessageBox returns for this button
+    TextId word;  // the button's name in the snippet's comments
 
-    constexpr ResponseInfo(Response value, std::string_view constantName, std::string_view word)
+    constexpr ResponseInfo(Response value, std::string_view constantName, TextId word)
         : value(value), constant(namedConstant(constantName)), answer(static_cast<int>(namedConstantValue(constantName))), word(word) {}
 };
 
@@ -96,15 +96,15 @@ inline constexpr std::array<DefaultButtonInfo, 3> defaultButtons{{
 }};
 
 inline constexpr std::array<ResponseInfo, 9> responses{{
-    {Response::Ok, "IDOK", "ok"},
-    {Response::Cancel, "IDCANCEL", "annuler"},
-    {Response::Abort, "IDABORT", "abandonner"},
-    {Response::Retry, "IDRETRY", "reessayer"},
-    {Response::Ignore, "IDIGNORE", "ignorer"},
-    {Response::Yes, "IDYES", "oui"},
-    {Response::No, "IDNO", "non"},
-    {Response::TryAgain, "IDTRYAGAIN", "reessayer"},
-    {Response::Continue, "IDCONTINUE", "continuer"},
+    {Response::Ok, "IDOK", TextId::CodeWordOk},
+    {Response::Cancel, "IDCANCEL", TextId::CodeWordCancel},
+    {Response::Abort, "IDABORT", TextId::CodeWordAbort},
+    {Response::Retry, "IDRETRY", TextId::CodeWordRetry},
+    {Response::Ignore, "IDIGNORE", TextId::CodeWordIgnore},
+    {Response::Yes, "IDYES", TextId::CodeWordYes},
+    {Response::No, "IDNO", TextId::CodeWordNo},
+    {Response::TryAgain, "IDTRYAGAIN", TextId::CodeWordTryAgain},
+    {Response::Continue, "IDCONTINUE", TextId::CodeWordContinue},
 }};
 
 constexpr const IconKindInfo& info(IconKind value) { return iconKinds[static_cast<std::size_t>(value)]; }

@@ -1,9 +1,10 @@
-// The snippet: a MessageBox call whose answer lands in `choix`, then one block
-// per button of the box, each with a placeholder comment, in the code form
-// chosen: Delphi (MessageBox or Application.MessageBox) or C / C++
-// (MessageBoxW), numbers or named values, one If per button or one case.
+// The snippet: a MessageBox call whose answer lands in a variable, then one
+// block per button of the box, each with a placeholder comment, in the code
+// form chosen: Delphi (MessageBox or Application.MessageBox) or C / C++
+// (MessageBoxW), numbers or named values, one If per button or one case; its
+// comments and its variable in the language chosen, French by default.
 //
-// The default form is the classic Delphi snippet:
+// The default form, in French, is the classic Delphi snippet:
 //
 //     var choix: integer;
 //     begin
@@ -18,42 +19,53 @@
 //     end;
 //
 // where each blank line is one space: the snippet never holds an empty line.
+// A Delphi snippet starts with a comment when its texts pass what Delphi's
+// 32-bit compiler takes (E2283); a named Delphi form declares the answers'
+// constants that Free Pascal's Windows unit lacks, when it uses them.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "language/language.hpp"
 #include "messagebox/choices.hpp"
 #include "messagebox/code_form.hpp"
 
 namespace quillora {
 
 inline constexpr std::string_view blankLine = " ";
-inline constexpr std::string_view placeholderLine = "              //taper ici le code correspondant";
 
-// The call as it stands on the call line, after the assignment to `choix` and
-// before the comment: "MessageBox(Handle, pchar(<message>) , pchar(<title>),
+// The line of each block that the user fills in.
+std::string placeholderLine(Language language = Language::French);
+
+// The call as it stands on the call line, after the assignment and before
+// the comment: "MessageBox(Handle, pchar(<message>) , pchar(<title>),
 // <style>);" in the classic form, each text as a Delphi string expression or
 // as C wide literals. Only it may span several physical lines (CR LF inside).
-std::string buildCallExpression(const DesignerChoices& choices, const CodeForm& form = {});
+std::string buildCallExpression(const DesignerChoices& choices, const CodeForm& form = {},
+                                Language language = Language::French);
 
-// The lines before the first block: in Delphi the variable, "begin", the call
-// line and a blank line; in C the call line and a blank line; then, in the
-// case forms, the line that opens the case or the switch.
-std::vector<std::string> snippetOpening(const DesignerChoices& choices, const CodeForm& form = {});
+// The lines before the first block: in Delphi the warning and the constants
+// if any, the variable, "begin", the call line and a blank line; in C the
+// call line and a blank line; then, in the case forms, the line that opens
+// the case or the switch.
+std::vector<std::string> snippetOpening(const DesignerChoices& choices, const CodeForm& form = {},
+                                        Language language = Language::French);
 
 // The lines of one button's block as they stand in the snippet of `set`. In
 // the forms where a blank line stands between blocks (Delphi's case, both C
 // forms) a block that is not the set's first begins with it; Delphi's If
 // blocks end with their own.
-std::vector<std::string> responseBlock(Response response, ButtonSet set, const CodeForm& form = {});
+std::vector<std::string> responseBlock(Response response, ButtonSet set, const CodeForm& form = {},
+                                       Language language = Language::French);
 
 // The lines after the last block: "end;" in the classic form; none in C's If form.
-std::vector<std::string> snippetClosing(const CodeForm& form = {});
+std::vector<std::string> snippetClosing(const CodeForm& form = {}, Language language = Language::French);
 
 // The opening, one block per button in the set's order, the closing.
-std::vector<std::string> buildSnippet(const DesignerChoices& choices, const CodeForm& form = {});
+std::vector<std::string> buildSnippet(const DesignerChoices& choices, const CodeForm& form = {},
+                                      Language language = Language::French);
 
 // The text the clipboard receives: the lines joined by CR LF, none after the last.
 std::string joinLines(const std::vector<std::string>& lines);

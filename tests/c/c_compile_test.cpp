@@ -5,7 +5,7 @@
 // program under Wine once, every case once for each answer its box can give.
 // A stub takes MessageBoxW's place and reports the exact UTF-16 text, caption
 // and style; each block's placeholder line is replaced, in the test program
-// only, by a marker naming the block.
+// only, by a marker naming the block. Each form is written in English too.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -28,6 +28,7 @@ struct CCase {
     std::string name;
     DesignerChoices choices;
     CodeForm form;
+    Language language = Language::French;
 };
 
 DesignerChoices choicesOf(ButtonSet set, std::string title, std::string message) {
@@ -88,16 +89,23 @@ std::vector<CCase> cases() {
         const auto& [name, title, message] = texts[i];
         all.push_back({name, choicesOf(ButtonSet::CancelTryContinue, title, message), forms[i % forms.size()]});
     }
+    for (std::size_t i = 0; i < forms.size(); ++i) {
+        const ButtonSet set = i % 2 == 0 ? ButtonSet::CancelTryContinue : ButtonSet::AbortRetryIgnore;
+        all.push_back({std::string(info(forms[i].values).storedWord) + " " +
+                           std::string(info(forms[i].answers).storedWord) + ", in English",
+                       choicesOf(set, "Title", "Two\r\nlines"), forms[i], Language::English});
+    }
     return all;
 }
 
 // The snippet as pasted (CR LF between lines) into a function, with markers
 // for the placeholders.
 std::string pastedFunction(std::size_t index, const CCase& c) {
-    std::vector<std::string> lines = buildSnippet(c.choices, c.form);
+    std::vector<std::string> lines = buildSnippet(c.choices, c.form, c.language);
+    const std::string placeholder = placeholderLine(c.language);
     int block = 0;
     for (std::string& line : lines) {
-        if (line == placeholderLine) line = "              hit(" + std::to_string(++block) + ");";
+        if (line == placeholder) line = "              hit(" + std::to_string(++block) + ");";
     }
     return "static void case" + std::to_string(index) + "(HWND hWnd) {\r\n" + joinLines(lines) + "\r\n}\r\n\r\n";
 }

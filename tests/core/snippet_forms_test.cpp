@@ -2,7 +2,7 @@
 // pieces the code window is filled from.
 #include <gtest/gtest.h>
 
-#include "messagebox/snippet.hpp"
+#include "checked_snippet.hpp"
 
 namespace quillora {
 namespace {
@@ -81,7 +81,7 @@ TEST(CodeForms, WriteEachFrameCharacterForCharacter) {
     };
     for (const FormCase& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(buildSnippet(c.choices, c.form), c.lines);
+        EXPECT_EQ(checkedSnippet(c.choices, c.form), c.lines);
     }
 }
 
@@ -156,9 +156,9 @@ TEST(CodeForms, NamedValuesFollowTheDesignerThenTheMenu) {
     };
     for (const StyleCase& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(buildCallExpression(c.choices, {CallForm::WindowsMessageBox, ValueForm::Constants}),
+        EXPECT_EQ(checkedCallExpression(c.choices, {CallForm::WindowsMessageBox, ValueForm::Constants}),
                   "MessageBox(Handle, pchar('') , pchar(''), " + c.pascal + ");");
-        EXPECT_EQ(buildCallExpression(c.choices, {CallForm::MessageBoxW, ValueForm::Constants}),
+        EXPECT_EQ(checkedCallExpression(c.choices, {CallForm::MessageBoxW, ValueForm::Constants}),
                   "MessageBoxW(hWnd, L\"\", L\"\", " + c.c + ");");
     }
 }
@@ -166,15 +166,15 @@ TEST(CodeForms, NamedValuesFollowTheDesignerThenTheMenu) {
 TEST(CodeForms, TextsOnSeveralLinesStandUnderTheirFirstPiece) {
     const DesignerChoices twoLines{IconKind::Warning, ButtonSet::Ok, DefaultButton::First, "Attention",
                                    "Voulez-vous enregistrer l'image ?\r\nFichier : a.bmp", {}};
-    EXPECT_EQ(buildCallExpression(twoLines, applicationNumbersIf),
+    EXPECT_EQ(checkedCallExpression(twoLines, applicationNumbersIf),
               "Application.MessageBox(pchar('Voulez-vous enregistrer l''image ?'#13#10 +\r\n"
               "                                    'Fichier : a.bmp'), pchar('Attention'), 48);");
-    EXPECT_EQ(buildCallExpression(twoLines, cNumbersIf),
+    EXPECT_EQ(checkedCallExpression(twoLines, cNumbersIf),
               "MessageBoxW(hWnd, L\"Voulez-vous enregistrer l'image ?\\r\\n\"\r\n"
               "                              L\"Fichier : a.bmp\", L\"Attention\", 48);");
 
     const DesignerChoices bothOnTwoLines{IconKind::None, ButtonSet::Ok, DefaultButton::First, "t1\nt2", "m1\rm2", {}};
-    EXPECT_EQ(buildCallExpression(bothOnTwoLines, cNumbersIf),
+    EXPECT_EQ(checkedCallExpression(bothOnTwoLines, cNumbersIf),
               "MessageBoxW(hWnd, L\"m1\\r\"\r\n"
               "                              L\"m2\", L\"t1\\n\"\r\n"
               "                                     L\"t2\", 0);");
@@ -194,7 +194,7 @@ TEST(CodeForms, ThePiecesMakeUpTheSnippet) {
                         for (std::string& line : responseBlock(response, set.value, form)) pieces.push_back(line);
                     }
                     for (std::string& line : snippetClosing(form)) pieces.push_back(line);
-                    EXPECT_EQ(pieces, buildSnippet(choices, form)) << call.storedWord << " " << values.storedWord << " "
+                    EXPECT_EQ(pieces, checkedSnippet(choices, form)) << call.storedWord << " " << values.storedWord << " "
                                                                     << answers.storedWord << " " << set.radioName;
                 }
             }
@@ -206,7 +206,7 @@ TEST(CodeForms, NoFormHoldsAnEmptyLine) {
     for (const auto& call : callForms) {
         for (const auto& answers : answerForms) {
             const CodeForm form{call.value, ValueForm::Constants, answers.value};
-            for (const std::string& line : buildSnippet(yesNoCancel, form)) EXPECT_FALSE(line.empty()) << call.storedWord;
+            for (const std::string& line : checkedSnippet(yesNoCancel, form)) EXPECT_FALSE(line.empty()) << call.storedWord;
         }
     }
 }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "messagebox/snippet.hpp"
+#include "checked_snippet.hpp"
 
 namespace quillora {
 namespace {
@@ -19,10 +19,10 @@ TEST(Snippet, StartingChoicesGiveTenLinesWithEmptyTextsAndStyleZero) {
                    "choix:=MessageBox(Handle, pchar('') , pchar(''), 0);     //appel de la MessageBox", " "};
     expected.insert(expected.end(), okBlock.begin(), okBlock.end());
     expected.push_back("end;");
-    EXPECT_EQ(buildSnippet(DesignerChoices{}), expected);
+    EXPECT_EQ(checkedSnippet(DesignerChoices{}), expected);
 
     const std::string text = joinLines(expected);
-    EXPECT_EQ(joinLines(buildSnippet(DesignerChoices{})), text);
+    EXPECT_EQ(joinLines(checkedSnippet(DesignerChoices{})), text);
     EXPECT_EQ(text.substr(0, 21), "var choix: integer;\r\n");
     EXPECT_EQ(text.substr(text.size() - 9), "\r\n \r\nend;");  // no line break after the last line
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 9);
@@ -46,7 +46,7 @@ TEST(Snippet, WorkedExampleQuestionYesNoSecond) {
         " ",
         "end;",
     };
-    EXPECT_EQ(buildSnippet(choicesOf(IconKind::Question, ButtonSet::YesNo, DefaultButton::Second, "T", "M")), expected);
+    EXPECT_EQ(checkedSnippet(choicesOf(IconKind::Question, ButtonSet::YesNo, DefaultButton::Second, "T", "M")), expected);
 }
 
 TEST(Snippet, EachSetWritesOneBlockPerButtonInTheOrderOfItsCaption) {
@@ -64,7 +64,7 @@ TEST(Snippet, EachSetWritesOneBlockPerButtonInTheOrderOfItsCaption) {
     };
     for (const auto& [set, tests] : cases) {
         SCOPED_TRACE(std::string(textOf(info(set).caption, Language::French)));
-        const Lines lines = buildSnippet(choicesOf(IconKind::Warning, set, DefaultButton::First, "t", "m"));
+        const Lines lines = checkedSnippet(choicesOf(IconKind::Warning, set, DefaultButton::First, "t", "m"));
         ASSERT_EQ(lines.size(), 5 + 5 * tests.size());
         EXPECT_EQ(lines[0], "var choix: integer;");
         EXPECT_EQ(lines[1], "begin");
@@ -81,9 +81,9 @@ TEST(Snippet, EachSetWritesOneBlockPerButtonInTheOrderOfItsCaption) {
 }
 
 TEST(Snippet, StyleNumberIsWrittenInDecimal) {
-    const Lines lines = buildSnippet(choicesOf(IconKind::Error, ButtonSet::AbortRetryIgnore, DefaultButton::Third, "", ""));
+    const Lines lines = checkedSnippet(choicesOf(IconKind::Error, ButtonSet::AbortRetryIgnore, DefaultButton::Third, "", ""));
     EXPECT_EQ(lines[2], "choix:=MessageBox(Handle, pchar('') , pchar(''), 530);     //appel de la MessageBox");
-    EXPECT_EQ(buildCallExpression(choicesOf(IconKind::Information, ButtonSet::CancelTryContinue, DefaultButton::Third, "", "")),
+    EXPECT_EQ(checkedCallExpression(choicesOf(IconKind::Information, ButtonSet::CancelTryContinue, DefaultButton::Third, "", "")),
               "MessageBox(Handle, pchar('') , pchar(''), 582);");
 }
 
@@ -125,7 +125,7 @@ TEST(CallExpression, WritesEachTextAsADelphiStringThatCompiles) {
     };
     for (const CallCase& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(buildCallExpression(choicesOf(IconKind::Question, ButtonSet::YesNo, DefaultButton::First, c.title, c.message)),
+        EXPECT_EQ(checkedCallExpression(choicesOf(IconKind::Question, ButtonSet::YesNo, DefaultButton::First, c.title, c.message)),
                   c.call);
     }
 }
@@ -133,9 +133,9 @@ TEST(CallExpression, WritesEachTextAsADelphiStringThatCompiles) {
 TEST(Snippet, MessageLinesAddCrLfsToTheJoinedTextButNotLines) {
     DesignerChoices choices;
     choices.message = "one";
-    const std::string oneLine = joinLines(buildSnippet(choices));
+    const std::string oneLine = joinLines(checkedSnippet(choices));
     choices.message = "one\r\ntwo";
-    const Lines lines = buildSnippet(choices);
+    const Lines lines = checkedSnippet(choices);
     EXPECT_EQ(lines.size(), 10u);
     const std::string twoLines = joinLines(lines);
     EXPECT_EQ(std::count(oneLine.begin(), oneLine.end(), '\n'), 9);

@@ -1,18 +1,17 @@
 // Long and odd texts: the call must decode back to exactly the texts typed and
-// stay within what Delphi accepts (quoted pieces of at most 255 characters,
-// lines of at most 1023), which Free Pascal does not check.
+// stay within what Delphi accepts (character strings of at most 255
+// characters, lines of at most 1023), which Free Pascal does not check.
 #include <gtest/gtest.h>
 
 #include <random>
 
 #include "delphi_decoder.hpp"
-#include "messagebox/snippet.hpp"
+#include "checked_snippet.hpp"
 
 namespace quillora {
 namespace {
 
 using testing::decodeCall;
-using testing::physicalLineLengths;
 
 bool isValidUtf8(std::string_view s) {
     for (std::size_t i = 0; i < s.size();) {
@@ -34,11 +33,12 @@ std::string repeat(std::string_view piece, std::size_t times) {
 }
 
 // Checks everything the snippet promises about the texts of one choice, with
-// either Delphi call: their continuation lines start at different columns.
+// either Delphi call: their continuation lines start at different columns
+// (checkedSnippet holds them to Delphi's limits).
 void expectExactAndWithinDelphiLimits(const DesignerChoices& choices) {
     for (CallForm form : {CallForm::WindowsMessageBox, CallForm::ApplicationMessageBox}) {
         SCOPED_TRACE(info(form).storedWord);
-        const std::vector<std::string> lines = buildSnippet(choices, {form});
+        const std::vector<std::string> lines = checkedSnippet(choices, {form});
         ASSERT_EQ(lines.size(), 5 + 5 * info(choices.buttons).buttonCount);
         const std::string& callLine = lines[2];
         const std::string prefix = "choix:=";
@@ -52,10 +52,8 @@ void expectExactAndWithinDelphiLimits(const DesignerChoices& choices) {
         EXPECT_EQ(call.title, choices.title);
         EXPECT_EQ(call.style, composeStyle(choices));
         for (std::string_view literal : call.literals) {
-            EXPECT_LE(literal.size(), 255u);
             EXPECT_TRUE(isValidUtf8(literal)) << "a quoted piece was cut inside a character";
         }
-        for (std::size_t length : physicalLineLengths(joinLines(lines))) EXPECT_LE(length, 1023u);
     }
 }
 
@@ -82,7 +80,7 @@ TEST(StringExpression, PlainTextUpToTheLimitStaysOnOneLiteral) {
     DesignerChoices choices;
     choices.title = std::string(255, 't');
     choices.message = std::string(255, 'm');
-    EXPECT_EQ(buildCallExpression(choices),
+    EXPECT_EQ(checkedCallExpression(choices),
               "MessageBox(Handle, pchar('" + choices.message + "') , pchar('" + choices.title + "'), 0);");
 }
 

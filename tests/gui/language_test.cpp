@@ -53,6 +53,11 @@ TEST(Language, TheMenuSwitchesEveryTextBothWaysAndKeepsTheDesign) {
     EXPECT_TRUE(isEnabled(program.button(shownText(TextId::DefaultThird, Language::English))));
     EXPECT_EQ(program.text(program.edit(0)), L"L'appli \u00e9t\u00e9");
     EXPECT_EQ(program.text(program.edit(1)), L"Enregistrer ?\r\nFichier : a.bmp");
+    DesignerChoices choices{IconKind::Question, ButtonSet::YesNoCancel, DefaultButton::Second, "L'appli \xC3\xA9t\xC3\xA9",
+                            "Enregistrer ?\r\nFichier : a.bmp", {}};
+    choices.options.flags[static_cast<std::size_t>(BoxFlag::TopMost)] = true;
+    ASSERT_TRUE(copyCode(program));
+    EXPECT_EQ(clipboardUnicodeText(), snippetText(choices, form, Language::English)) << "the code in English";
 
     // Under Wine a menu opened by the keyboard just after a window closes may
     // be closed again by the focus coming back late: the code window comes last.

@@ -1,11 +1,17 @@
-// Pastes snippets of every Delphi form into a Pascal program, compiles it with
-// Free Pascal in Delphi mode (PChar = PAnsiChar, as in Delphi 7) and in
-// Delphi Unicode mode (PChar = PWideChar, as in Delphi 2009 and later), and
-// runs every case once for each answer its box can give. Stubs of MessageBox
-// and Application.MessageBox report what they received; each block's
-// placeholder line is replaced, in the test program only, by a marker naming
-// the block. The named constants are declared with the values of the core's
-// table, which its own test checks against winuser.h.
+// Pastes snippets of every Delphi form, in French and in English, into a
+// Pascal program, compiles it with Free Pascal in Delphi mode (PChar =
+// PAnsiChar, as in Delphi 7) and in Delphi Unicode mode (PChar = PWideChar, as
+// in Delphi 2009 and later), and runs every case once for each answer its box
+// can give. Stubs of MessageBox and Application.MessageBox report what they
+// received; each block's placeholder line is replaced, in the test program
+// only, by a marker naming the block. The named constants are declared with
+// the values of the core's table, which its own test checks against
+// winuser.h. Free Pascal takes character strings of any length: the program's
+// are held to Delphi's limit by the tests' own count.
+//
+// The named MessageBox(Handle, …) forms are also compiled, without stubs,
+// against Free Pascal's own Windows unit for Win64, which lacks some of the
+// answers' constants that Delphi's declares.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -15,6 +21,7 @@
 #include <sstream>
 
 #include "messagebox/snippet.hpp"
+#include "pascal_strings.hpp"
 #include "run_command.hpp"
 #include "utf16.hpp"
 
@@ -27,6 +34,7 @@ struct PascalCase {
     std::string name;
     DesignerChoices choices;
     CodeForm form;
+    Language language = Language::French;
 };
 
 DesignerChoices choicesOf(IconKind icon, ButtonSet set, DefaultButton def, std::string title, std::string message) {
@@ -86,7 +94,16 @@ std::vector<PascalCase> cases() {
             all.push_back({nameOf(form) + ", " + name,
                            choicesOf(IconKind::Warning, ButtonSet::YesNoCancel, DefaultButton::Third, title, message), form});
         }
+        for (const ButtonSet set : {ButtonSet::CancelTryContinue, ButtonSet::AbortRetryIgnore}) {
+            all.push_back({nameOf(form) + ", in English, set " + std::string(info(set).radioName),
+                           choicesOf(IconKind::Information, set, DefaultButton::First, "Title", "Two\r\nlines"), form,
+                           Language::English});
+        }
     }
+    // Past what Delphi's 32-bit compiler takes: the warning line, then the whole text.
+    all.push_back({"classic, a message past Delphi 32-bit's limit",
+                   choicesOf(IconKind::Error, ButtonSet::OkCancel, DefaultButton::First, "Titre", std::string(33000, 'M')),
+                   {}});
     return all;
 }
 
@@ -104,8 +121,9 @@ std::string hexBytes(std::string_view bytes) {
 std::string pastedProcedure(std::size_t index, const PascalCase& c) {
     std::string source = "procedure Case" + std::to_string(index) + ";\n";
     int block = 0;
-    for (const std::string& line : buildSnippet(c.choices, c.form)) {
-        source += line == placeholderLine ? "  Hit(" + std::to_string(++block) + ");" : line;
+    const std::string placeholder = placeholderLine(c.language);
+    for (const std::string& line : buildSnippet(c.choices, c.form, c.language)) {
+        source += line == placeholder ? "  Hit(" + std::to_string(++block) + ");" : line;
         source += "\n";
     }
     return source;
@@ -193,7 +211,9 @@ TEST_P(PascalCompiler, SnippetsCompileAndRunTheBlockOfEachAnswer) {
     const fs::path work = fs::path(QUILLORA_PASCAL_WORKDIR) / mode;
     fs::create_directories(work);
     const fs::path source = work / "snippets.pas";
-    std::ofstream(source, std::ios::binary) << program(all);
+    const std::string text = program(all);
+    EXPECT_LE(testing::longestCharacterString(text), testing::delphiCharacterStringLimit);
+    std::ofstream(source, std::ios::binary) << text;
 
     int status = 0;
     const std::string compiler = runCommand(std::string(QUILLORA_FPC) + " -M" + mode + " -vewn -FE" + work.string() +
@@ -236,6 +256,42 @@ TEST_P(PascalCompiler, SnippetsCompileAndRunTheBlockOfEachAnswer) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, PascalCompiler, ::testing::Values("delphi", "delphiunicode"),
                          [](const ::testing::TestParamInfo<std::string>& mode) { return mode.param; });
+
+// Every named MessageBox(Handle, …) form of every button set, in both
+// languages, every icon and option over the cases: a program for Windows that
+// uses Free Pascal's Windows unit as a Lazarus program does. Compiled and
+// linked, not run: its MessageBox is the system's.
+TEST(FreePascalWindowsUnit, NamedSnippetsCompileAgainstIt) {
+    std::string source = "program named;\n{$codepage utf8}\nuses Windows;\n\nvar\n  Handle: HWND = 0;\n\n";
+    std::string calls;
+    int index = 0;
+    for (const auto& answers : answerForms) {
+        for (const ButtonSetInfo& set : buttonSets) {
+            for (const LanguageInfo& language : languages) {
+                DesignerChoices choices = choicesOf(iconKinds[index % iconKinds.size()].value, set.value,
+                                                    DefaultButton::First, "Titre", "Message\r\n\xC3\xA9t\xC3\xA9");
+                choices.options = optionsOf(static_cast<std::size_t>(index));
+                const CodeForm form{CallForm::WindowsMessageBox, ValueForm::Constants, answers.value};
+                source += "procedure Case" + std::to_string(index) + ";\n" +
+                          joinLines(buildSnippet(choices, form, language.value)) + "\n\n";
+                calls += "  Case" + std::to_string(index++) + ";\n";
+            }
+        }
+    }
+    source += "begin\n" + calls + "end.\n";
+
+    const fs::path work = fs::path(QUILLORA_PASCAL_WORKDIR) / "win64";
+    fs::create_directories(work);
+    std::ofstream(work / "named.pas", std::ios::binary) << source;
+    int status = 0;
+    const std::string compiler = runCommand(std::string(QUILLORA_PPCX64) + " -n -Twin64 -Px86_64 -Mdelphi -vewn -Fu" +
+                                                QUILLORA_FPC_WIN64_UNITS + " -FE" + work.string() + " " +
+                                                (work / "named.pas").string() + " 2>&1",
+                                            status);
+    ASSERT_EQ(status, 0) << compiler;
+    EXPECT_EQ(compiler.find("Warning:"), std::string::npos) << compiler;
+    EXPECT_TRUE(fs::exists(work / "named.exe"));
+}
 
 }  // namespace
 }  // namespace quillora
