@@ -9,7 +9,7 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-require_packages core windows clang fuzz package
+require_packages core lazarus windows clang fuzz package
 
 echo "==> Native build of the core and its tests"
 cmake --preset native >/dev/null
