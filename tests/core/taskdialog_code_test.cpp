@@ -9,6 +9,7 @@
 #include "messagebox/snippet.hpp"
 #include "taskdialog/code.hpp"
 #include "taskdialog_designs.hpp"
+#include "taskdialog_expected_texts.hpp"
 #include "taskdialog_runs.hpp"
 #include "taskdialog_texts.hpp"
 #include "utf16.hpp"
@@ -306,79 +307,16 @@ std::vector<testing::NamedDesign> designsToWrite() {
     return designs;
 }
 
-struct ExpectedText {
-    std::string target;
-    std::string text;
-};
-
-// The texts the Pascal code sets, in its order; Lazarus's button captions,
-// which the LCL makes it mend, are the Pascal compile test's business.
-std::vector<ExpectedText> pascalTexts(const TaskDialogDesign& design, const TaskDialogCodeForm& form) {
-    const std::string dialog(textOf(TextId::TaskDialogNameDialog, form.language));
-    const std::string item(textOf(TextId::TaskDialogNameButton, form.language));
-    const bool delphi = form.target == CodeTarget::Delphi;
-    std::vector<ExpectedText> texts;
-    const auto add = [&texts](std::string target, const std::string& text) {
-        if (!text.empty()) texts.push_back({std::move(target), text});
-    };
-    add(dialog + ".Caption", design.windowTitle);
-    add(dialog + ".Title", design.mainInstruction);
-    add(dialog + ".Text", design.content);
-    for (const CustomButton& button : design.customButtons) {
-        if (delphi) {
-            texts.push_back({item + ".Caption", button.text});
-            if (design.commandLinks) add("TTaskDialogButtonItem(" + item + ").CommandLinkHint", button.note);
-        } else {
-            texts.push_back({item + ".Caption", "(mended)"});
-        }
-    }
-    for (const std::string& radio : design.radioButtons) texts.push_back({item + ".Caption", delphi ? radio : "(mended)"});
-    add(dialog + ".VerificationText", design.verificationText);
-    if (!design.expanded.text.empty()) {
-        add(dialog + ".ExpandedText", design.expanded.text);
-        add(dialog + ".ExpandButtonCaption",
-            design.expanded.collapsedCaption.empty() ? design.expanded.expandedCaption : design.expanded.collapsedCaption);
-    }
-    add(dialog + ".FooterText", design.footerText);
-    return texts;
-}
-
-std::vector<ExpectedText> cTexts(const TaskDialogDesign& design) {
-    std::vector<ExpectedText> texts;
-    for (std::size_t i = 0; i < design.customButtons.size(); ++i) {
-        const CustomButton& button = design.customButtons[i];
-        texts.push_back({"{" + std::to_string(100 + i),
-                         design.commandLinks && !button.note.empty() ? button.text + "\n" + button.note : button.text});
-    }
-    for (std::size_t i = 0; i < design.radioButtons.size(); ++i) {
-        texts.push_back({"{" + std::to_string(200 + i), design.radioButtons[i]});
-    }
-    const auto add = [&texts](std::string target, const std::string& text) {
-        if (!text.empty()) texts.push_back({std::move(target), text});
-    };
-    add("config.pszWindowTitle", design.windowTitle);
-    add("config.pszMainInstruction", design.mainInstruction);
-    add("config.pszContent", design.content);
-    add("config.pszVerificationText", design.verificationText);
-    if (!design.expanded.text.empty()) {
-        add("config.pszExpandedInformation", design.expanded.text);
-        add("config.pszExpandedControlText", design.expanded.expandedCaption);
-        add("config.pszCollapsedControlText", design.expanded.collapsedCaption);
-    }
-    add("config.pszFooter", design.footerText);
-    return texts;
-}
-
 void checkPascal(const TaskDialogDesign& design, const TaskDialogCodeForm& form, const Lines& code) {
     for (std::size_t length : testing::physicalLineLengths(joinLines(code))) {
         EXPECT_LE(length, 1023u) << "a line over Delphi's limit";
     }
     const std::vector<testing::DelphiText> read = testing::readDelphiTexts(code);
-    const std::vector<ExpectedText> expected = pascalTexts(design, form);
+    const std::vector<testing::ExpectedText> expected = testing::expectedPascalTexts(design, form);
     ASSERT_EQ(read.size(), expected.size());
     for (std::size_t i = 0; i < read.size(); ++i) {
         EXPECT_EQ(read[i].target, expected[i].target);
-        if (expected[i].text != "(mended)") {
+        if (!expected[i].mended) {
             EXPECT_EQ(read[i].text, expected[i].text) << read[i].target;
         }
         for (const std::string& literal : read[i].literals) EXPECT_LE(literal.size(), 255u) << "a quoted piece over Delphi's limit";
@@ -387,7 +325,7 @@ void checkPascal(const TaskDialogDesign& design, const TaskDialogCodeForm& form,
 
 void checkC(const TaskDialogDesign& design, const Lines& code) {
     const std::vector<testing::CText> read = testing::readCTexts(code);
-    const std::vector<ExpectedText> expected = cTexts(design);
+    const std::vector<testing::ExpectedText> expected = testing::expectedCTexts(design);
     ASSERT_EQ(read.size(), expected.size());
     for (std::size_t i = 0; i < read.size(); ++i) {
         EXPECT_EQ(read[i].target, expected[i].target);
