@@ -296,10 +296,10 @@ std::vector<testing::NamedDesign> designsToWrite() {
         *text += null + "suite";
     }
     nulls.customButtons[0].text = null;
-    nulls.radioButtons[0] = "a" + null;
+    nulls.radioButtons[0] = std::string("a") + null;
     designs.push_back({"refused: null characters", nulls});
     TaskDialogDesign shared;
-    for (int i = 0; i < 101; ++i) shared.customButtons.push_back({"b" + std::to_string(i), ""});
+    for (int i = 0; i < 101; ++i) shared.customButtons.push_back({std::to_string(i), ""});
     shared.radioButtons = {"r"};
     shared.defaultButton = CommonButton::Yes;
     shared.defaultRadioButton = 3;
