@@ -18,6 +18,8 @@
 #include <map>
 #include <sstream>
 
+#include <sys/wait.h>
+
 #include "run_command.hpp"
 #include "taskdialog/vocabulary.hpp"
 #include "taskdialog_c_program.hpp"
@@ -275,14 +277,21 @@ TEST_P(TaskDialogC, CompilesFor32And64BitsAndRunsItsAnswersBlocksUnderWine) {
     std::ofstream(source, std::ios::binary) << taskDialogCProgram(all, standard.everyRun);
 
     int status = 0;
-    for (const auto& [compiler, bits] : {std::pair{standard.compiler32, "32"}, std::pair{standard.compiler64, "64"}}) {
-        const fs::path executable = work / (std::string("taskdialogs_") + standard.name + "_" + bits + ".exe");
-        const std::string output = runCommand(
-            std::string(compiler) + " " + standard.option + " -Wall -Wextra -Werror -static -o " + quoted(executable) + " " +
-                quoted(source) + " " + quoted(work / (std::string("manifest") + bits + ".o")) + " -lcomctl32 2>&1",
-            status);
-        ASSERT_EQ(status, 0) << bits << "-bit compilation:\n" << output;
+    // Both compilations at once, each writing its own log.
+    const auto compilation = [&](const char* compiler, const std::string& bits) {
+        return std::string(compiler) + " " + standard.option + " -Wall -Wextra -Werror -static -o " +
+               quoted(work / ("taskdialogs_" + std::string(standard.name) + "_" + bits + ".exe")) + " " + quoted(source) +
+               " " + quoted(work / ("manifest" + bits + ".o")) + " -lcomctl32 >" +
+               quoted(work / (std::string(standard.name) + "_" + bits + ".log")) + " 2>&1";
+    };
+    runCommand("(" + compilation(standard.compiler32, "32") + ") & i686=$!; " + compilation(standard.compiler64, "64") +
+                   " || exit 64; wait $i686 || exit 32",
+               status);
+    for (const char* bits : {"32", "64"}) {
+        EXPECT_NE(WEXITSTATUS(status), std::atoi(bits))
+            << bits << "-bit compilation:\n" << std::ifstream(work / (std::string(standard.name) + "_" + bits + ".log")).rdbuf();
     }
+    ASSERT_EQ(status, 0);
     const fs::path executable = work / (std::string("taskdialogs_") + standard.name + "_64.exe");
     const fs::path errors = work / (std::string(standard.name) + ".stderr");
     const std::string output =
