@@ -148,7 +148,11 @@ static void CALLBACK act(HWND window, UINT message, UINT_PTR timer, DWORD time) 
     KillTimer(NULL, timer);
     actTimer = 0;
     if (firstRun) {
-        printf("dump case=%d style=%lx exstyle=%lx title=", caseNumber, (unsigned long)GetWindowLongW(dialog, GWL_STYLE),
+        wchar_t name[64];
+        GetClassNameW(dialog, name, 64);
+        printf("dump case=%d class=", caseNumber);
+        printUnits(name);
+        printf(" style=%lx exstyle=%lx title=", (unsigned long)GetWindowLongW(dialog, GWL_STYLE),
                (unsigned long)GetWindowLongW(dialog, GWL_EXSTYLE));
         printText(dialog);
         EnumChildWindows(dialog, listControl, 0);

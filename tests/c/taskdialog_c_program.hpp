@@ -21,7 +21,7 @@ struct TaskDialogCCase {
 // One source for C11 and C++11 and later. It prints, per case, one "dump"
 // line listing the dialog's controls as the first run finds them, one
 // "open" line per link its callback opens, and per run one "run" line:
-//   dump case=<n> style=<hex> exstyle=<hex> title=<hex> child=<class>,<id>,<type>,<visible>,<checked>,<hex> …
+//   dump case=<n> class=<hex> style=<hex> exstyle=<hex> title=<hex> child=<class>,<id>,<type>,<visible>,<checked>,<hex> …
 //   open case=<n> url=<hex>
 //   run case=<n> run=<r> answer=<id> block=<b> radio=<id> checked=<0|1|-1> missing=<what>
 // where a text's <hex> is UTF-16, four hexadecimal digits a unit.

@@ -71,6 +71,7 @@ struct Control {
 };
 
 struct Dump {
+    std::u16string className;
     unsigned long style = 0;
     unsigned long exStyle = 0;
     std::u16string title;
@@ -96,6 +97,7 @@ std::map<std::string, std::string> fieldsOf(const std::string& line) {
 Dump dumpOf(const std::string& line) {
     Dump dump;
     const auto fields = fieldsOf(line);
+    dump.className = fromHex(fields.at("class"));
     dump.style = std::stoul(fields.at("style"), nullptr, 16);
     dump.exStyle = std::stoul(fields.at("exstyle"), nullptr, 16);
     dump.title = fromHex(fields.at("title"));
@@ -132,6 +134,7 @@ constexpr unsigned long minimizeBox = 0x20000, layoutRtl = 0x400000;
 
 // The controls of the dialog against the design, as a user would check them.
 void checkControls(const TaskDialogDesign& design, const Dump& dump) {
+    EXPECT_EQ(utf8Of(dump.className), "#32770") << "a dialog box";
     if (!design.windowTitle.empty()) {
         EXPECT_EQ(dump.title, utf16Of(design.windowTitle)) << "the title";
     }
