@@ -18,11 +18,14 @@ constexpr std::string_view placeholderIndent = "              ";
 
 using Lines = std::span<const std::string_view>;
 
-// A block's first line is <beforeValue><value><afterValue>, then its comment.
+// A case or switch opens with <openingBeforeAnswer><answer><openingAfterAnswer>.
+// Each block's first line is <beforeAnswer>[<answer>]<beforeValue><value><afterValue>
+// and its comment, the answer written there in the If frames only, which
+// have no opening.
 struct AnswerFrame {
-    std::string_view openingBeforeAnswer;  // the case's or switch's line, around the answer
+    std::string_view openingBeforeAnswer;
     std::string_view openingAfterAnswer;
-    std::string_view beforeAnswer;  // If frames: the answer is tested in each block
+    std::string_view beforeAnswer;
     std::string_view beforeValue;
     std::string_view afterValue;
     Lines beforePlaceholder;

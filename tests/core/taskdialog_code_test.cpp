@@ -283,6 +283,30 @@ TEST(TaskDialogCode, WritesEachTargetCharacterForCharacter) {
     }
 }
 
+TEST(TaskDialogCode, CommentsNameEachButtonAsTheDialogShowsIt) {
+    const std::string sixtyOne(61, 'x');
+    const struct {
+        std::string text;
+        std::string comment;  // after "If dialogue.ModalResult=100 then     "
+    } cases[] = {
+        {"&Enregistrer", "//si clic sur « Enregistrer »"},
+        {"Sauver && &quitter", "//si clic sur « Sauver & quitter »"},
+        {"Fin&", "//si clic sur « Fin& »"},
+        {"Deux\r\nlignes\tet \x7F", "//si clic sur « Deux  lignes et   »"},
+        {"\xC3\xA9t\xC3\xA9 \xF0\x9F\x98\x80", "//si clic sur « été 😀 »"},
+        {sixtyOne, "//si clic sur « " + std::string(60, 'x') + "… »"},
+        {std::string(60, 'y'), "//si clic sur « " + std::string(60, 'y') + " »"},
+        {"", "//si clic sur «  »"},
+    };
+    for (const auto& c : cases) {
+        TaskDialogDesign design;
+        design.customButtons = {{c.text, ""}};
+        const Lines code = buildTaskDialogCode(design, {});
+        EXPECT_NE(std::find(code.begin(), code.end(), "     If dialogue.ModalResult=100 then     " + c.comment), code.end())
+            << c.comment;
+    }
+}
+
 // The designs of the table, and refused ones whose code the window never
 // offers but which must not break the writers: every text holding a null
 // character, the ids of 101 custom buttons meeting a radio button's, a
