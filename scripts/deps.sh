@@ -9,6 +9,7 @@ declare -A QUILLORA_NEEDS=(
     [clang]="clang++:clang"
     [bench]="/usr/include/benchmark/benchmark.h:libbenchmark-dev"
     [fuzz]="clang++:clang /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a:libclang-rt-dev"
+    [lazarus]="/usr/lib/lazarus/*/lcl/units/x86_64-linux/dialogs.ppu:lcl-units-2.2 /usr/lib/lazarus/*/lcl/units/x86_64-linux/nogui/interfaces.ppu:lcl-nogui-2.2"
     [package]="zip:zip unzip:unzip sha256sum:coreutils"
     [emulation]="/usr/bin/qemu-i386-static:qemu-user-static"
     [locales]="locale-gen:locales"
@@ -30,10 +31,13 @@ probe_finds() {
     fi
 }
 
+# Each group names every package it needs: what Debian only recommends
+# (for the LCL's units, the IDE, its documentation and Debian's packaging
+# tools) is not installed.
 install_packages() {
     echo "==> Installing missing Debian packages: $*"
     as_root apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive as_root apt-get install -y -qq "$@" >/dev/null
+    DEBIAN_FRONTEND=noninteractive as_root apt-get install -y -qq --no-install-recommends "$@" >/dev/null
 }
 
 require_packages() {

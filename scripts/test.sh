@@ -1,22 +1,24 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the core natively (with AddressSanitizer
-# and UBSan, and the Pascal compiler check), the core's fuzz target on its corpus
-# and for a few seconds, the Windows 64-bit build with its tests under Wine, built
-# by gcc and again by clang, the 32-bit builds of both compilers, then
+# and UBSan, and the checks by Free Pascal, Lazarus's class library and MinGW-w64,
+# whose task dialog programs run under Wine on a virtual display of their own),
+# the core's fuzz targets on their corpora and for a few seconds each, the
+# Windows 64-bit build with its tests under Wine, built by gcc and again by
+# clang, the 32-bit builds of both compilers, then
 # the release zip as users get it: both programs' files read, the 64-bit one
 # started once, and the 32-bit one, the program users run, driven as they drive
 # it (under emulation where this kernel runs no 32-bit program: slow).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-require_packages core windows clang fuzz package
+require_packages core lazarus windows clang fuzz package
 
 echo "==> Native build of the core and its tests"
 cmake --preset native >/dev/null
 cmake --build --preset native
 ctest --preset native
 
-echo "==> Fuzz target of the core: its corpus, then a few seconds of fuzzing"
+echo "==> Fuzz targets of the core: their corpora, then a few seconds of fuzzing"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 ctest --preset fuzz

@@ -151,7 +151,7 @@ std::string SourceCursor::shortened(std::string_view name) {
 }
 
 std::string SourceCursor::quoted(std::string_view token) const {
-    return phrase(TextId::ReadingQuoted, {token});
+    return phrase(TextId::Quoted, {token});
 }
 
 SourceCursor::Nesting::Nesting(SourceCursor& cursor) : cursor_(cursor) {

@@ -30,6 +30,14 @@ public:
         return result;
     }
 
+    DecodedExpression expressionOnly() {
+        DecodedExpression result;
+        result.text = expression(result.literals);
+        skipSpace();
+        if (p_ != s_.size()) fail("text after the expression");
+        return result;
+    }
+
 private:
     // expression := term { "+" term }
     std::string expression(std::vector<std::string_view>& literals) {
@@ -115,6 +123,8 @@ private:
 }  // namespace
 
 DecodedCall decodeCall(std::string_view source) { return Parser(source).call(); }
+
+DecodedExpression decodeExpression(std::string_view source) { return Parser(source).expressionOnly(); }
 
 std::vector<std::size_t> physicalLineLengths(std::string_view text) {
     std::vector<std::size_t> lengths;

@@ -24,6 +24,15 @@ struct DecodedCall {
 // space or line breaks between tokens. Throws DecodeError.
 DecodedCall decodeCall(std::string_view source);
 
+struct DecodedExpression {
+    std::string text;
+    std::vector<std::string_view> literals;  // each quoted piece as written, quotes excluded
+};
+
+// Reads the string expression that is all of `source`: quoted pieces and
+// #N codes, joined by + across lines. Throws DecodeError.
+DecodedExpression decodeExpression(std::string_view source);
+
 // The lengths, in bytes, of the physical lines of a CR LF separated text.
 std::vector<std::size_t> physicalLineLengths(std::string_view text);
 

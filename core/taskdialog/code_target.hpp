@@ -1,0 +1,44 @@
+// The language the task dialog's code is written in, chosen in the task
+// dialog window and remembered between runs beside the Code menu's choices.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+#include "indexed_table.hpp"
+#include "language/texts.hpp"
+
+namespace quillora {
+
+enum class CodeTarget { Delphi, Lazarus, C };
+
+struct CodeTargetInfo {
+    CodeTarget value;
+    std::string_view storedWord;  // as the settings keep it
+    TextId caption;
+};
+
+// The settings' value name for the target.
+inline constexpr std::string_view codeTargetSetting = "Tache";
+
+// In the window's order, the default first.
+inline constexpr std::array<CodeTargetInfo, 3> codeTargets{{
+    {CodeTarget::Delphi, "Delphi", TextId::CodeTargetDelphi},
+    {CodeTarget::Lazarus, "Lazarus", TextId::CodeTargetLazarus},
+    {CodeTarget::C, "C", TextId::CodeTargetC},
+}};
+static_assert(indexedByValue(codeTargets));
+
+constexpr const CodeTargetInfo& info(CodeTarget value) { return codeTargets[static_cast<std::size_t>(value)]; }
+
+// The target a stored word stands for; none for any other text.
+constexpr std::optional<CodeTarget> codeTargetFromStoredWord(std::string_view word) {
+    for (const CodeTargetInfo& target : codeTargets) {
+        if (target.storedWord == word) return target.value;
+    }
+    return std::nullopt;
+}
+
+}  // namespace quillora

@@ -1,0 +1,286 @@
+// Stand-in for Delphi's Vcl.Dialogs as far as TTaskDialog goes, written
+// from Embarcadero's documentation of Delphi 10.3 and later (docwiki:
+// Vcl.Dialogs.TCustomTaskDialog, TTaskDialog, TTaskDialogBaseButtonItem,
+// TTaskDialogButtonItem, TTaskDialogRadioButtonItem, TTaskDialogButtons,
+// TTaskDialogFlag, TTaskDialogCommonButton, TTaskDialogIcon). It declares
+// only documented members, with their documented types and defaults, so
+// that code using another name or type does not compile. Its Execute shows
+// nothing: it writes out what it was given, opens each link through the
+// OnHyperlinkClicked handler, and answers what the test chose, checked
+// against the buttons it was given. It proves names, types and logic, not
+// the VCL itself: how the VCL hands the dialog to Windows is not
+// documented, and the stand-in takes a button's ModalResult as its answer.
+unit Vcl.Dialogs;
+
+interface
+
+uses Classes, System.UITypes, Winapi.Windows;
+
+type
+  TTaskDialogFlag = (tfEnableHyperlinks, tfUseHiconMain, tfUseHiconFooter, tfAllowDialogCancellation,
+    tfUseCommandLinks, tfUseCommandLinksNoIcon, tfExpandFooterArea, tfExpandedByDefault, tfVerificationFlagChecked,
+    tfShowProgressBar, tfShowMarqueeProgressBar, tfCallbackTimer, tfPositionRelativeToWindow, tfRtlLayout,
+    tfNoDefaultRadioButton, tfCanBeMinimized, tfSizeToContent);
+  TTaskDialogFlags = set of TTaskDialogFlag;
+
+  TTaskDialogCommonButton = (tcbOk, tcbYes, tcbNo, tcbCancel, tcbRetry, tcbClose);
+  TTaskDialogCommonButtons = set of TTaskDialogCommonButton;
+
+  TTaskDialogIcon = Low(Integer)..High(Integer);
+
+const
+  // MainIcon's documented default, 3, is tdiInformation.
+  tdiNone = 0;
+  tdiWarning = 1;
+  tdiError = 2;
+  tdiInformation = 3;
+  tdiShield = 4;
+
+type
+  TTaskDialogBaseButtonItem = class(TCollectionItem)
+  private
+    FCaption: string;
+    FEnabled: Boolean;
+    FModalResult: TModalResult;
+    function GetDefault: Boolean;
+    procedure SetDefault(const Value: Boolean);
+  public
+    constructor Create(Collection: TCollection); override;
+    property ModalResult: TModalResult read FModalResult write FModalResult;
+  published
+    property Caption: string read FCaption write FCaption;
+    property Default: Boolean read GetDefault write SetDefault default False;
+    property Enabled: Boolean read FEnabled write FEnabled default True;
+  end;
+
+  TTaskDialogButtonItem = class(TTaskDialogBaseButtonItem)
+  private
+    FCommandLinkHint: string;
+    FElevationRequired: Boolean;
+  published
+    property CommandLinkHint: string read FCommandLinkHint write FCommandLinkHint;
+    property ElevationRequired: Boolean read FElevationRequired write FElevationRequired default False;
+    property ModalResult;
+  end;
+
+  TTaskDialogRadioButtonItem = class(TTaskDialogBaseButtonItem)
+  end;
+
+  TTaskDialogButtons = class(TOwnedCollection)
+  private
+    FDefaultButton: TTaskDialogBaseButtonItem;
+    function GetItem(Index: Integer): TTaskDialogBaseButtonItem;
+    procedure SetItem(Index: Integer; const Value: TTaskDialogBaseButtonItem);
+  public
+    function Add: TTaskDialogBaseButtonItem;
+    property DefaultButton: TTaskDialogBaseButtonItem read FDefaultButton write FDefaultButton;
+    property Items[Index: Integer]: TTaskDialogBaseButtonItem read GetItem write SetItem; default;
+  end;
+
+  TCustomTaskDialog = class(TComponent)
+  private
+    FButton: TTaskDialogButtonItem;
+    FButtons: TTaskDialogButtons;
+    FCaption: string;
+    FCommonButtons: TTaskDialogCommonButtons;
+    FDefaultButton: TTaskDialogCommonButton;
+    FExpandButtonCaption: string;
+    FExpanded: Boolean;
+    FExpandedText: string;
+    FFlags: TTaskDialogFlags;
+    FFooterIcon: TTaskDialogIcon;
+    FFooterText: string;
+    FMainIcon: TTaskDialogIcon;
+    FModalResult: TModalResult;
+    FRadioButton: TTaskDialogRadioButtonItem;
+    FRadioButtons: TTaskDialogButtons;
+    FText: string;
+    FTitle: string;
+    FURL: string;
+    FVerificationText: string;
+    FOnHyperlinkClicked: TNotifyEvent;
+    procedure SetButtons(const Value: TTaskDialogButtons);
+    procedure SetRadioButtons(const Value: TTaskDialogButtons);
+  protected
+    function DoExecute(ParentWnd: HWND): Boolean; dynamic;
+  public
+    constructor Create(AOwner: TComponent); override;
+    destructor Destroy; override;
+    function Execute: Boolean; overload; dynamic;
+    function Execute(ParentWnd: HWND): Boolean; overload; dynamic;
+    property Button: TTaskDialogButtonItem read FButton write FButton;
+    property Buttons: TTaskDialogButtons read FButtons write SetButtons;
+    property Caption: string read FCaption write FCaption;
+    property CommonButtons: TTaskDialogCommonButtons read FCommonButtons write FCommonButtons default [tcbOk, tcbCancel];
+    property DefaultButton: TTaskDialogCommonButton read FDefaultButton write FDefaultButton default tcbOk;
+    property ExpandButtonCaption: string read FExpandButtonCaption write FExpandButtonCaption;
+    property Expanded: Boolean read FExpanded;
+    property ExpandedText: string read FExpandedText write FExpandedText;
+    property Flags: TTaskDialogFlags read FFlags write FFlags default [tfAllowDialogCancellation];
+    property FooterIcon: TTaskDialogIcon read FFooterIcon write FFooterIcon default tdiNone;
+    property FooterText: string read FFooterText write FFooterText;
+    property MainIcon: TTaskDialogIcon read FMainIcon write FMainIcon default tdiInformation;
+    property ModalResult: TModalResult read FModalResult write FModalResult;
+    property RadioButton: TTaskDialogRadioButtonItem read FRadioButton;
+    property RadioButtons: TTaskDialogButtons read FRadioButtons write SetRadioButtons;
+    property Text: string read FText write FText;
+    property Title: string read FTitle write FTitle;
+    property URL: string read FURL;
+    property VerificationText: string read FVerificationText write FVerificationText;
+    property OnHyperlinkClicked: TNotifyEvent read FOnHyperlinkClicked write FOnHyperlinkClicked;
+  end;
+
+  TTaskDialog = class(TCustomTaskDialog)
+  published
+    property Buttons;
+    property Caption;
+    property CommonButtons;
+    property DefaultButton;
+    property ExpandButtonCaption;
+    property ExpandedText;
+    property Flags;
+    property FooterIcon;
+    property FooterText;
+    property MainIcon;
+    property RadioButtons;
+    property Text;
+    property Title;
+    property VerificationText;
+    property OnHyperlinkClicked;
+  end;
+
+implementation
+
+uses SysUtils, TaskDialogProbe;
+
+{$I taskdialog_answer.inc}
+
+constructor TTaskDialogBaseButtonItem.Create(Collection: TCollection);
+begin
+  inherited Create(Collection);
+  FEnabled := True;
+end;
+
+function TTaskDialogBaseButtonItem.GetDefault: Boolean;
+begin
+  Result := TTaskDialogButtons(Collection).DefaultButton = Self;
+end;
+
+procedure TTaskDialogBaseButtonItem.SetDefault(const Value: Boolean);
+begin
+  if Value then
+    TTaskDialogButtons(Collection).DefaultButton := Self
+  else if GetDefault then
+    TTaskDialogButtons(Collection).DefaultButton := nil;
+end;
+
+function TTaskDialogButtons.Add: TTaskDialogBaseButtonItem;
+begin
+  Result := TTaskDialogBaseButtonItem(inherited Add);
+end;
+
+function TTaskDialogButtons.GetItem(Index: Integer): TTaskDialogBaseButtonItem;
+begin
+  Result := TTaskDialogBaseButtonItem(inherited GetItem(Index));
+end;
+
+procedure TTaskDialogButtons.SetItem(Index: Integer; const Value: TTaskDialogBaseButtonItem);
+begin
+  inherited SetItem(Index, Value);
+end;
+
+constructor TCustomTaskDialog.Create(AOwner: TComponent);
+begin
+  inherited Create(AOwner);
+  FButtons := TTaskDialogButtons.Create(Self, TTaskDialogButtonItem);
+  FRadioButtons := TTaskDialogButtons.Create(Self, TTaskDialogRadioButtonItem);
+  FCommonButtons := [tcbOk, tcbCancel];
+  FDefaultButton := tcbOk;
+  FFlags := [tfAllowDialogCancellation];
+  FMainIcon := tdiInformation;
+  FFooterIcon := tdiNone;
+end;
+
+destructor TCustomTaskDialog.Destroy;
+begin
+  FButtons.Free;
+  FRadioButtons.Free;
+  inherited Destroy;
+end;
+
+procedure TCustomTaskDialog.SetButtons(const Value: TTaskDialogButtons);
+begin
+  FButtons.Assign(Value);
+end;
+
+procedure TCustomTaskDialog.SetRadioButtons(const Value: TTaskDialogButtons);
+begin
+  FRadioButtons.Assign(Value);
+end;
+
+function TCustomTaskDialog.Execute: Boolean;
+begin
+  Result := Execute(0);
+end;
+
+function TCustomTaskDialog.Execute(ParentWnd: HWND): Boolean;
+begin
+  FModalResult := mrNone;
+  Result := DoExecute(ParentWnd);
+end;
+
+// The default as the documentation states it: a button marked Default,
+// else DefaultButton among the common buttons, else what Windows takes, the
+// first button.
+function DefaultId(Dialog: TCustomTaskDialog): Integer;
+var
+  Common: TTaskDialogCommonButton;
+begin
+  if Dialog.Buttons.DefaultButton <> nil then Exit(Dialog.Buttons.DefaultButton.ModalResult);
+  if Dialog.DefaultButton in Dialog.CommonButtons then Exit(CommonButtonResults[Dialog.DefaultButton]);
+  if Dialog.Buttons.Count > 0 then Exit(Dialog.Buttons[0].ModalResult);
+  for Common := Low(Common) to High(Common) do
+    if Common in Dialog.CommonButtons then Exit(CommonButtonResults[Common]);
+  Result := mrOk;
+end;
+
+function DefaultRadioIndex(Dialog: TCustomTaskDialog): Integer;
+begin
+  if Dialog.RadioButtons.DefaultButton <> nil then Exit(Dialog.RadioButtons.DefaultButton.Index);
+  if (tfNoDefaultRadioButton in Dialog.Flags) or (Dialog.RadioButtons.Count = 0) then Exit(-1);
+  Result := 0;
+end;
+
+function TCustomTaskDialog.DoExecute(ParentWnd: HWND): Boolean;
+var
+  Linked: array[0..2] of string;
+  Links: TAddresses;
+  T, L: Integer;
+begin
+  if FirstRun then
+  begin
+    DumpTaskDialog(Self, DefaultId(Self), DefaultRadioIndex(Self));
+    WriteLn('vcl case=', CaseNumber, ' owner=', ParentWnd, ' linkhandler=', Digit(Assigned(FOnHyperlinkClicked)));
+    // Each link of the texts that show links, clicked in turn.
+    Linked[0] := FText;
+    Linked[1] := FExpandedText;
+    Linked[2] := FFooterText;
+    if Assigned(FOnHyperlinkClicked) and (tfEnableHyperlinks in FFlags) then
+      for T := Low(Linked) to High(Linked) do
+      begin
+        Links := LinkAddresses(Linked[T]);
+        for L := 0 to High(Links) do
+        begin
+          FURL := Links[L];
+          FOnHyperlinkClicked(Self);
+        end;
+      end;
+  end;
+  FModalResult := PlannedModalResult(Self, (tfAllowDialogCancellation in FFlags) or (tcbCancel in FCommonButtons));
+  FRadioButton := PlannedRadioButton(Self, DefaultRadioIndex(Self));
+  FFlags := PlannedFlags(Self);
+  Answered := FModalResult;
+  Result := True;
+end;
+
+end.
