@@ -215,7 +215,7 @@ void TPrincipal::generateur(int mode) {
     const DesignerChoices choices = readChoices();
     if (mode == 0) {
         // Empty texts are passed as such: an absent caption would show the system's own.
-        MessageBoxW(Handle(), ui::widen(choices.message).c_str(), ui::widen(choices.title).c_str(), composeStyle(choices));
+        ui::ShowMessageBox(Handle(), choices.message, choices.title, composeStyle(choices));
         return;
     }
     writing_ = {choices.buttons, readCodeForm(), ui::application.CurrentLanguage(), {}};
@@ -329,8 +329,7 @@ void TPrincipal::Lireunappel1Click(int) {
     const CallReading reading = text ? readMessageBoxCall(ui::narrow(*text), language)
                                      : CallReading(ReadRefusal{std::string(textOf(TextId::ClipboardHoldsNoText, language))});
     if (const auto* refusal = std::get_if<ReadRefusal>(&reading)) {
-        MessageBoxW(Handle(), ui::widen(refusal->message).c_str(), ui::widen(ui::application.Title()).c_str(),
-                    MB_OK | MB_ICONWARNING);
+        ui::ShowMessageBox(Handle(), refusal->message, ui::application.Title(), MB_OK | MB_ICONWARNING);
         return;
     }
     const ReadDesign& read = std::get<ReadDesign>(reading);
@@ -353,7 +352,7 @@ void TPrincipal::Apropos1Click(int) {
     const Language language = ui::application.CurrentLanguage();
     const std::string text = formatText(TextId::AboutText, language,
                                         {ui::programVersion(), textOf(TextId::Notice, language), textOf(TextId::WebAddress, language)});
-    MessageBoxW(Handle(), ui::widen(text).c_str(), ui::localized(TextId::AboutCaption).c_str(), MB_OK | MB_ICONINFORMATION);
+    ui::ShowMessageBox(Handle(), text, textOf(TextId::AboutCaption, language), MB_OK | MB_ICONINFORMATION);
 }
 
 }  // namespace quillora

@@ -40,6 +40,34 @@ void Application::SetTitle(std::string_view utf8) {
     SetWindowTextW(window_, widen(title_).c_str());
 }
 
+ModalScope::ModalScope(HWND owner) {
+    for (HWND form : application.FormWindows()) {
+        if (form != owner && IsWindowEnabled(form)) {
+            EnableWindow(form, FALSE);
+            disabled_.push_back(form);
+        }
+    }
+}
+
+void ModalScope::End() {
+    for (HWND form : disabled_) EnableWindow(form, TRUE);
+    disabled_.clear();
+}
+
+int ShowMessageBox(HWND owner, std::string_view text, std::string_view caption, UINT style) {
+    const std::wstring wideText = widen(text), wideCaption = widen(caption);
+    const ModalScope modal(owner);
+    return MessageBoxW(owner, wideText.c_str(), wideCaption.c_str(), style);
+}
+
+std::vector<HWND> Application::FormWindows() const {
+    std::vector<HWND> windows;
+    for (const auto& form : forms_) {
+        if (form->Handle()) windows.push_back(form->Handle());
+    }
+    return windows;
+}
+
 std::wstring localized(TextId id) { return widen(textOf(id, application.CurrentLanguage())); }
 
 void Application::SetLanguage(quillora::Language language) {
@@ -69,6 +97,9 @@ void Application::Dispatch(MSG& message) {
     const HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
     for (const auto& form : forms_) {
         if (root && form->Handle() == root) {
+            // The main form's shortcuts work in every form but a modal one.
+            const HACCEL shortcuts = mainForm_->Menu().Accelerators();
+            if (shortcuts && !form->modal_ && TranslateAcceleratorW(mainForm_->Handle(), shortcuts, &message)) return;
             if (IsDialogMessageW(root, &message)) return;
             break;
         }
@@ -105,7 +136,7 @@ void Application::ShowError(const std::string& utf8Message) noexcept {
         if (text.empty() || text.back() != '.') text += '.';
         HWND owner = GetActiveWindow();
         if (!owner && mainForm_) owner = mainForm_->Handle();
-        MessageBoxW(owner, widen(text).c_str(), widen(title_).c_str(), MB_OK | MB_ICONERROR);
+        ShowMessageBox(owner, text, title_, MB_OK | MB_ICONERROR);
     } catch (...) {
         MessageBeep(MB_ICONERROR);
     }

@@ -35,6 +35,9 @@ public:
     void SetLanguage(quillora::Language language);
     quillora::Language CurrentLanguage() const { return language_; }
 
+    // Every form created so far, the main one first.
+    std::vector<HWND> FormWindows() const;
+
     // Creates a form, owned by the application until the program ends. The
     // first one created is the main form; the others are owned by it.
     template <typename FormType>
@@ -73,6 +76,26 @@ private:
 };
 
 extern Application application;
+
+// While it lives, no form of the application takes input but `owner`, which
+// the system's own box or dialog disables and enables again itself: the
+// other windows of the program wait for the box as its owner does.
+class ModalScope {
+public:
+    explicit ModalScope(HWND owner);
+    ModalScope(const ModalScope&) = delete;
+    ModalScope& operator=(const ModalScope&) = delete;
+    ~ModalScope() { End(); }
+    // Gives the forms back their input before the scope ends.
+    void End();
+
+private:
+    std::vector<HWND> disabled_;
+};
+
+// The system's message box over `owner`, as a user sees it: the texts as
+// given, even empty, and the other forms waiting for it. Returns its answer.
+int ShowMessageBox(HWND owner, std::string_view text, std::string_view caption, UINT style);
 
 // A text of the table in the application's language, as the W functions take it.
 std::wstring localized(TextId id);

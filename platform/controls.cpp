@@ -68,6 +68,15 @@ void RadioButton::Check() {
     Owner().NoteSelection(*this);
 }
 
+bool CheckBox::Checked() const { return SendMessageW(Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED; }
+
+void CheckBox::SetChecked(bool checked) { SendMessageW(Handle(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0); }
+
+void StatusBar::SetPanelText(int panel, std::string_view utf8) {
+    const std::wstring text = L"\t" + widen(utf8);  // a leading tab centres it
+    SendMessageW(Handle(), SB_SETTEXTW, static_cast<WPARAM>(panel), reinterpret_cast<LPARAM>(text.c_str()));
+}
+
 Memo::~Memo() {
     if (subclassed_) RemoveWindowSubclass(Handle(), &SubclassProc, 0);
 }

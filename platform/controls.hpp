@@ -14,7 +14,7 @@ namespace quillora::ui {
 
 class Form;
 
-enum class ControlKind { GroupBox, RadioButton, Edit, Memo, Button, Label, Picture, StatusBar };
+enum class ControlKind { GroupBox, RadioButton, CheckBox, Edit, Memo, Button, Label, Picture, StatusBar, ListBox, ComboBox };
 
 class Control {
 public:
@@ -63,6 +63,14 @@ public:
 private:
     friend class Form;
     void BecomeGroupSelection();
+};
+
+class CheckBox : public Control {
+public:
+    CheckBox(Form& owner, std::string_view name) : Control(owner, name, ControlKind::CheckBox) {}
+    bool Checked() const;
+    // No click event.
+    void SetChecked(bool checked);
 };
 
 class Edit : public Control {
@@ -116,6 +124,8 @@ public:
 class StatusBar : public Control {
 public:
     StatusBar(Form& owner, std::string_view name) : Control(owner, name, ControlKind::StatusBar) {}
+    // A panel's text, centred; for the panels whose text the program writes.
+    void SetPanelText(int panel, std::string_view utf8);
 };
 
 // Gives the program the system's visual-styles controls; the manifest linked

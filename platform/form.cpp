@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "application.hpp"
+#include "combo_box.hpp"
 #include "dpi.hpp"
 #include "error.hpp"
 #include "picture.hpp"
@@ -111,16 +112,15 @@ void Form::Close() {
 }
 
 void Form::ShowModal() {
-    const HWND owner = GetWindow(handle_, GW_OWNER);
-    if (owner) EnableWindow(owner, FALSE);
+    ModalScope modal(handle_);
     modal_ = true;
     modalEnded_ = false;
     Show();
     const bool quitting = !application.ProcessMessagesUntil([this] { return modalEnded_; });
     modal_ = false;
-    // The owner is enabled again before this form hides, so that it, and not
-    // another program, becomes the active window.
-    if (owner) EnableWindow(owner, TRUE);
+    // The other forms take input again before this one hides, so that its
+    // owner, and not another program, becomes the active window.
+    modal.End();
     Hide();
     if (quitting) PostQuitMessage(0);
 }
@@ -138,7 +138,9 @@ void Form::ApplyLanguage() {
         switch (placed.entry->kind) {
         case ControlKind::Edit:
         case ControlKind::Memo:
-            break;  // the user's text
+        case ControlKind::ListBox:
+        case ControlKind::ComboBox:
+            break;  // the user's texts, or the form's own
         case ControlKind::StatusBar:
             ShowPanelTexts(placed);
             break;
@@ -151,6 +153,7 @@ void Form::ApplyLanguage() {
         DrawMenuBar(handle_);
         SizeToClient(windowDpi(handle_));  // the bar may take another number of lines
     }
+    LanguageChanged();
 }
 
 void Form::ClickRadio(RadioButton& radio) {
@@ -215,8 +218,13 @@ LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_DRAWITEM: {
         const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-        if (Control* control = controlAt(item.hwndItem); control && control->Kind() == ControlKind::Picture) {
+        Control* control = controlAt(item.hwndItem);
+        if (control && control->Kind() == ControlKind::Picture) {
             static_cast<Picture*>(control)->Paint(item);
+            return TRUE;
+        }
+        if (control && control->Kind() == ControlKind::ComboBox) {
+            static_cast<ComboBox*>(control)->Paint(item);
             return TRUE;
         }
         break;
@@ -269,13 +277,14 @@ LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 void Form::OnCommand(WPARAM wParam, LPARAM lParam) {
     Control* control = controlAt(reinterpret_cast<HWND>(lParam));
     if (!control) {
-        // A menu item's command; Enter and Escape arrive as IDOK and IDCANCEL,
-        // no item's, and are ignored.
-        if (lParam != 0 || HIWORD(wParam) != 0) return;
+        // A menu item's command, chosen or by its shortcut; Enter and Escape
+        // arrive as IDOK and IDCANCEL, no item's, and are ignored.
+        if (lParam != 0 || HIWORD(wParam) > 1) return;
         if (const MenuItemLayout* item = menuBar_.Choose(LOWORD(wParam)); item && item->onClick) (this->*item->onClick)(item->commandId);
         return;
     }
     const WORD code = HIWORD(wParam);
+    ClickHandler handler = layoutOf(*control).onClick;
     switch (control->Kind()) {
     case ControlKind::RadioButton: {
         // Clicking the checked one changes nothing and fires nothing.
@@ -292,10 +301,26 @@ void Form::OnCommand(WPARAM wParam, LPARAM lParam) {
         }
         if (code != BN_CLICKED) return;
         break;
+    case ControlKind::CheckBox:
+        if (code != BN_CLICKED) return;
+        break;
+    case ControlKind::Edit:
+    case ControlKind::Memo:
+        if (code != EN_CHANGE) return;
+        handler = layoutOf(*control).onChange;
+        break;
+    case ControlKind::ListBox:
+        if (code != LBN_SELCHANGE) return;
+        handler = layoutOf(*control).onChange;
+        break;
+    case ControlKind::ComboBox:
+        if (code != CBN_SELCHANGE) return;
+        handler = layoutOf(*control).onChange;
+        break;
     default:
         return;
     }
-    if (const ClickHandler onClick = layoutOf(*control).onClick) (this->*onClick)(*control);
+    if (handler) (this->*handler)(*control);
 }
 
 }  // namespace quillora::ui

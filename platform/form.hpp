@@ -41,7 +41,7 @@ enum ControlOption : unsigned {
 
 struct StatusPanel {
     int width;  // the last panel runs to the end of the bar whatever its width
-    TextId text;
+    std::optional<TextId> text;  // none: the program writes it
 };
 
 struct ControlLayout {
@@ -57,6 +57,9 @@ struct ControlLayout {
     ClickHandler onClick = nullptr;  // a radio button's fires only when it becomes checked
     const wchar_t* image = nullptr;  // a picture's RCDATA resource
     std::span<const StatusPanel> panels = {};
+    // An edit's text changed (by the program too), or the user selected
+    // another item of a list.
+    ClickHandler onChange = nullptr;
 };
 
 enum class BorderStyle {
@@ -120,6 +123,9 @@ public:
 protected:
     // Called once the window, its controls and its menu exist, before it shows.
     virtual void FormCreate() {}
+    // Called once the layout's captions are in another language, for the
+    // texts the form writes itself.
+    virtual void LanguageChanged() {}
 
     template <typename ControlType>
     ControlType& FindControl(std::string_view name) const {

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "application.hpp"
+#include "combo_box.hpp"
 #include "dpi.hpp"
 #include "error.hpp"
 #include "picture.hpp"
@@ -32,12 +33,18 @@ KindTraits traitsOf(ControlKind kind) {
     switch (kind) {
     case ControlKind::GroupBox: return {L"BUTTON", BS_GROUPBOX, 0, false};
     case ControlKind::RadioButton: return {L"BUTTON", BS_AUTORADIOBUTTON, 0, true};
+    case ControlKind::CheckBox: return {L"BUTTON", BS_AUTOCHECKBOX, 0, true};
     case ControlKind::Edit: return {L"EDIT", ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, true};
     case ControlKind::Memo: return {L"EDIT", ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL, WS_EX_CLIENTEDGE, true};
     case ControlKind::Button: return {L"BUTTON", BS_PUSHBUTTON | BS_NOTIFY, 0, true};
     case ControlKind::Label: return {L"STATIC", SS_LEFT | SS_NOPREFIX, 0, false};
     case ControlKind::Picture: return {L"STATIC", SS_OWNERDRAW, 0, false};
     case ControlKind::StatusBar: return {STATUSCLASSNAMEW, CCS_NOPARENTALIGN | CCS_NORESIZE, 0, false};
+    case ControlKind::ListBox:
+        return {L"LISTBOX", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL, WS_EX_CLIENTEDGE, true};
+    // Its height is the list's that drops down; the field's follows its items.
+    case ControlKind::ComboBox:
+        return {L"COMBOBOX", CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL, 0, true};
     }
     throw std::logic_error("Type de contrôle inconnu");
 }
@@ -176,15 +183,16 @@ void Form::FitToDpi(const Placed& placed, UINT dpi) {
     default: {
         const HFONT chosen = (placed.entry->options & BoldFont) ? dpiResources_.boldFont.get() : dpiResources_.font.get();
         SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(chosen), FALSE);
+        if (placed.entry->kind == ControlKind::ComboBox) static_cast<ComboBox*>(placed.control)->ScaleTo(dpi);
     }
     }
 }
 
 void Form::ShowPanelTexts(const Placed& statusBar) const {
     const std::span<const StatusPanel> panels = statusBar.entry->panels;
+    auto& bar = static_cast<StatusBar&>(*statusBar.control);
     for (std::size_t i = 0; i < panels.size(); ++i) {
-        const std::wstring text = L"\t" + localized(panels[i].text);  // a leading tab centres it
-        SendMessageW(statusBar.control->Handle(), SB_SETTEXTW, i, reinterpret_cast<LPARAM>(text.c_str()));
+        if (panels[i].text) bar.SetPanelText(static_cast<int>(i), textOf(*panels[i].text, application.CurrentLanguage()));
     }
 }
 

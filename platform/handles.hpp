@@ -42,6 +42,7 @@ inline void destroyIcon(HICON icon) { DestroyIcon(icon); }
 inline void freeGlobal(HGLOBAL memory) { GlobalFree(memory); }
 inline void destroyMenu(HMENU menu) { DestroyMenu(menu); }
 inline void closeKey(HKEY key) { RegCloseKey(key); }
+inline void destroyAccelerators(HACCEL accelerators) { DestroyAcceleratorTable(accelerators); }
 
 // A font, bitmap or brush.
 template <typename Handle>
@@ -53,6 +54,7 @@ using GlobalMemory = OwnedHandle<HGLOBAL, &freeGlobal>;
 // A menu with its submenus.
 using OwnedMenu = OwnedHandle<HMENU, &destroyMenu>;
 using RegistryKey = OwnedHandle<HKEY, &closeKey>;
+using OwnedAccelerators = OwnedHandle<HACCEL, &destroyAccelerators>;
 
 // Selects a GDI object into a device context for the length of a scope.
 class SelectedObject {

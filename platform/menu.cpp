@@ -13,7 +13,12 @@ void append(HMENU menu, UINT flags, UINT_PTR id, const std::wstring& caption) {
     if (!AppendMenuW(menu, flags, id, caption.empty() ? nullptr : caption.c_str())) refuseMenu();
 }
 
-std::wstring captionIn(TextId text, Language language) { return widen(textOf(text, language)); }
+// A caption with its shortcut on the right, as menus show them.
+std::wstring captionIn(TextId text, char shortcut, Language language) {
+    std::wstring caption = widen(textOf(text, language));
+    if (shortcut) caption += std::wstring(L"\tCtrl+") + static_cast<wchar_t>(shortcut);
+    return caption;
+}
 
 // A new popup menu appended to `parent`, which owns it from then on.
 HMENU appendPopup(HMENU parent, const std::wstring& caption) {
@@ -36,8 +41,18 @@ void MenuBar::Create(std::span<const MenuLayout> menus, Language language) {
     items_.clear();
     captions_.clear();
     for (const MenuLayout& layout : menus) {
-        captions_.push_back({menu_.get(), itemCount(menu_.get()), layout.caption});
-        AppendItems(appendPopup(menu_.get(), captionIn(layout.caption, language)), layout.items, language);
+        captions_.push_back({menu_.get(), itemCount(menu_.get()), layout.caption, 0});
+        AppendItems(appendPopup(menu_.get(), captionIn(layout.caption, 0, language)), layout.items, language);
+    }
+    std::vector<ACCEL> shortcuts;
+    for (const Item& item : items_) {
+        if (item.layout->shortcut) {
+            shortcuts.push_back({FVIRTKEY | FCONTROL, static_cast<WORD>(item.layout->shortcut), static_cast<WORD>(item.layout->commandId)});
+        }
+    }
+    if (!shortcuts.empty()) {
+        accelerators_.reset(CreateAcceleratorTableW(shortcuts.data(), static_cast<int>(shortcuts.size())));
+        if (!accelerators_) refuseMenu();
     }
     for (const Item& item : items_) {
         if (item.layout->initiallyChecked) SetChecked(item.layout->commandId);
@@ -54,13 +69,13 @@ void MenuBar::AppendItems(HMENU popup, std::span<const MenuItemLayout> items, La
             afterRadio = false;
             continue;
         }
-        captions_.push_back({popup, position, *entry.caption});
+        captions_.push_back({popup, position, *entry.caption, entry.shortcut});
         if (!entry.submenu.empty()) {
-            AppendItems(appendPopup(popup, captionIn(*entry.caption, language)), entry.submenu, language);
+            AppendItems(appendPopup(popup, captionIn(*entry.caption, 0, language)), entry.submenu, language);
             afterRadio = false;
             continue;
         }
-        append(popup, MF_STRING, static_cast<UINT_PTR>(entry.commandId), captionIn(*entry.caption, language));
+        append(popup, MF_STRING, static_cast<UINT_PTR>(entry.commandId), captionIn(*entry.caption, entry.shortcut, language));
         const bool radio = entry.check == MenuCheck::Radio;
         items_.push_back({&entry, popup, position, position, position});
         if (radio) {
@@ -76,7 +91,7 @@ void MenuBar::AppendItems(HMENU popup, std::span<const MenuItemLayout> items, La
 
 void MenuBar::ApplyLanguage(Language language) {
     for (const Caption& caption : captions_) {
-        std::wstring text = captionIn(caption.text, language);
+        std::wstring text = captionIn(caption.text, caption.shortcut, language);
         MENUITEMINFOW item{};
         item.cbSize = sizeof item;
         item.fMask = MIIM_STRING;

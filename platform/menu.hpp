@@ -29,6 +29,7 @@ struct MenuItemLayout {
     bool initiallyChecked = false;
     MenuHandler onClick = nullptr;
     std::span<const MenuItemLayout> submenu = {};  // its items, if it opens one
+    char shortcut = 0;  // a capital letter: Ctrl and it choose the item too
 };
 
 struct MenuLayout {
@@ -51,6 +52,10 @@ public:
     // Every caption again, in `language`; checks stay as they are.
     void ApplyLanguage(Language language);
 
+    // The items' shortcuts, for the event loop to turn into their commands;
+    // null when none has one.
+    HACCEL Accelerators() const { return accelerators_.get(); }
+
     bool Checked(int commandId) const;
     // A check item on or off; a radio item checked, the rest of its group not.
     void SetChecked(int commandId, bool checked = true);
@@ -71,12 +76,14 @@ private:
         HMENU menu;
         UINT position;
         TextId text;
+        char shortcut;
     };
 
     void AppendItems(HMENU popup, std::span<const MenuItemLayout> items, Language language);
     const Item* find(int commandId) const;
 
     OwnedMenu menu_;
+    OwnedAccelerators accelerators_;
     std::vector<Item> items_;
     std::vector<Caption> captions_;
 };

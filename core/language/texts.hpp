@@ -110,6 +110,7 @@ enum class TextId : std::size_t {
     CannotCreateMenu,
     UnreadablePicture,
     NoMemoryForPicture,
+    CannotShowTaskDialog,
 
     // Reading a call back: the refusals, and the fragments and names they
     // are built from. A refusal is a reason, then where it stands.
@@ -259,6 +260,45 @@ enum class TextId : std::size_t {
     TaskDialogNameButtons,
     TaskDialogNameRadios,
     TaskDialogNameLinkHandler,
+
+
+    // The task dialog window.
+    TaskDialogItem,
+    TaskWindowCaption,
+    FieldLabel,
+    TaskGroupTexts,
+    TaskGroupButtons,
+    TaskGroupRadioButtons,
+    TaskGroupMore,
+    TaskGroupOptions,
+    TaskGroupCode,
+    TaskFieldMainIcon,
+    TaskFieldCustomButtons,
+    TaskFieldText,
+    TaskFieldNote,
+    TaskFieldDefaultButton,
+    TaskFieldDefaultRadioButton,
+    TaskFieldFooterIcon,
+    TaskCommandLinks,
+    TaskWithoutArrow,
+    TaskCheckedAtStart,
+    TaskShownAtStart,
+    TaskInFooter,
+    TaskAdd,
+    TaskRemove,
+    TaskMoveUp,
+    TaskMoveDown,
+    TaskTakeOverButton,
+    TaskNoDefaultRadioButton,
+    TaskNewCustomButton,
+    TaskNewRadioButton,
+    TaskPreviewAnswer,
+    TaskPreviewSeparator,
+    TaskPreviewRadio,
+    TaskPreviewChecked,
+    TaskPreviewUnchecked,
+    TaskPreviewClosed,
+    TaskPreviewLink,
 
     textCount  // not a text: how many there are
 };

@@ -4,6 +4,7 @@
 // callback to paste at file scope comes first.
 #include "literals/c_string.hpp"
 #include "taskdialog/code_parts.hpp"
+#include "taskdialog/preview.hpp"
 #include "taskdialog/vocabulary.hpp"
 
 namespace quillora::taskdialog_code {
@@ -56,13 +57,9 @@ private:
         lines_.push_back(comment(TextId::TaskDialogCodeCFunctionScope, form_.language));
     }
 
-    // What Windows shows on each custom button: a command link's note on the
-    // lines after its text.
     std::vector<std::string> buttonTexts() const {
         std::vector<std::string> texts;
-        for (const CustomButton& button : design_.customButtons) {
-            texts.push_back(design_.commandLinks && !button.note.empty() ? button.text + "\n" + button.note : button.text);
-        }
+        for (std::size_t i = 0; i < design_.customButtons.size(); ++i) texts.push_back(customButtonCaption(design_, i));
         return texts;
     }
 

@@ -3,8 +3,8 @@
 #include <iterator>
 #include <span>
 
-#include "encoding/utf8.hpp"
 #include "taskdialog/code_parts.hpp"
+#include "taskdialog/labels.hpp"
 #include "taskdialog/vocabulary.hpp"
 
 namespace quillora {
@@ -13,7 +13,6 @@ namespace taskdialog_code {
 
 namespace {
 
-constexpr std::size_t labelCharacters = 60;
 constexpr std::string_view placeholderIndent = "              ";
 
 using Lines = std::span<const std::string_view>;
@@ -70,38 +69,12 @@ std::string trailingComment(TextId id, Language language, std::initializer_list<
     return std::string(statementIndent) + comment(id, language, arguments);
 }
 
-std::string quotedLabel(std::string_view text, Language language) {
-    std::string label;
-    std::size_t pos = 0;
-    for (std::size_t characters = 0; pos < text.size(); ++characters) {
-        if (characters == labelCharacters) {
-            label += "…";
-            break;
-        }
-        CodePoint c = decodeUtf8At(text, pos);
-        pos += c.length;
-        if (c.value == '&' && pos < text.size()) {
-            c = decodeUtf8At(text, pos);  // the access key, or the second & of &&
-            pos += c.length;
-        }
-        const bool control = c.value < 0x20 || (c.value >= 0x7F && c.value < 0xA0);
-        appendUtf8(label, control ? U' ' : c.value);
-    }
-    return formatText(TextId::Quoted, language, {label});
-}
-
 std::vector<AnswerBlock> answerBlocks(const TaskDialogDesign& design, const TaskDialogCodeForm& form, bool closable) {
     std::vector<AnswerBlock> blocks;
     for (const DialogButton& button : dialogButtons(design)) {
-        if (const auto* custom = std::get_if<CustomButtonRef>(&button)) {
-            blocks.push_back({std::to_string(customButtonId(custom->index)),
-                              formatText(TextId::CodeBlockComment, form.language,
-                                         {quotedLabel(design.customButtons[custom->index].text, form.language)})});
-        } else {
-            const CommonButton common = std::get<CommonButton>(button);
-            blocks.push_back({answerValue(common, form), formatText(TextId::CodeBlockComment, form.language,
-                                                                    {textOf(info(common).caption, form.language)})});
-        }
+        const auto* custom = std::get_if<CustomButtonRef>(&button);
+        blocks.push_back({custom ? std::to_string(customButtonId(custom->index)) : answerValue(std::get<CommonButton>(button), form),
+                          formatText(TextId::CodeBlockComment, form.language, {buttonLabel(design, button, form.language)})});
     }
     if (closable && !design.has(CommonButton::Cancel)) {
         blocks.push_back({answerValue(CommonButton::Cancel, form), std::string(textOf(TextId::TaskDialogCodeClosed, form.language))});

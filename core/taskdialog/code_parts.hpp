@@ -20,11 +20,6 @@ inline constexpr std::string_view blankLine = " ";
 std::string comment(TextId id, Language language, std::initializer_list<std::string_view> arguments = {});
 std::string trailingComment(TextId id, Language language, std::initializer_list<std::string_view> arguments = {});
 
-// A text of the user's as a comment shows it: access keys resolved, control
-// characters as spaces, cut after 60 characters so that no comment line
-// outgrows Delphi's limit; between the language's quotes.
-std::string quotedLabel(std::string_view text, Language language);
-
 struct AnswerBlock {
     std::string value;    // what the answer is tested against
     std::string comment;  // which button, or closing without one

@@ -8,6 +8,7 @@
 #include "literals/delphi_string.hpp"
 #include "literals/source_layout.hpp"
 #include "taskdialog/code_parts.hpp"
+#include "taskdialog/labels.hpp"
 #include "taskdialog/vocabulary.hpp"
 
 namespace quillora::taskdialog_code {

@@ -1,0 +1,75 @@
+#include "taskdialog/preview.hpp"
+
+#include "language/texts.hpp"
+#include "taskdialog/labels.hpp"
+#include "taskdialog/vocabulary.hpp"
+
+namespace quillora {
+
+namespace {
+
+int iconValue(TaskDialogIcon icon) { return info(icon).cIcon ? info(icon).cIcon->value : 0; }
+
+int answerOf(const DialogButton& button) {
+    if (const auto* custom = std::get_if<CustomButtonRef>(&button)) return customButtonId(custom->index);
+    return info(std::get<CommonButton>(button)).cAnswer->value;
+}
+
+// The button of the design that gives `answer`, if any.
+std::optional<DialogButton> buttonAnswering(const TaskDialogDesign& design, int answer) {
+    for (const DialogButton& button : dialogButtons(design)) {
+        if (answerOf(button) == answer) return button;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string customButtonCaption(const TaskDialogDesign& design, std::size_t index) {
+    const CustomButton& button = design.customButtons[index];
+    return design.commandLinks && !button.note.empty() ? button.text + "\n" + button.note : button.text;
+}
+
+TaskDialogPreview previewOf(const TaskDialogDesign& design) {
+    TaskDialogPreview preview;
+    for (TaskDialogFlag flag : flagsOf(design)) preview.flags |= static_cast<std::uint32_t>(info(flag).cFlag->value);
+    for (const CommonButtonInfo& button : commonButtons) {
+        if (design.has(button.value)) preview.commonButtons |= static_cast<std::uint32_t>(button.cFlag->value);
+    }
+    preview.mainIcon = iconValue(design.mainIcon);
+    preview.footerIcon = iconValue(design.footerIcon);
+    for (std::size_t i = 0; i < design.customButtons.size(); ++i) {
+        preview.buttons.push_back({customButtonId(i), customButtonCaption(design, i)});
+    }
+    for (std::size_t i = 0; i < design.radioButtons.size(); ++i) {
+        preview.radioButtons.push_back({radioButtonId(i), design.radioButtons[i]});
+    }
+    preview.defaultButton = answerOf(effectiveDefaultButton(design));
+    if (design.defaultRadioButton) preview.defaultRadioButton = radioButtonId(*design.defaultRadioButton);
+    return preview;
+}
+
+std::string answerDescription(const TaskDialogDesign& design, int button, int radioButton, bool verified,
+                              Language language) {
+    const std::optional<DialogButton> answered = buttonAnswering(design, button);
+    std::string name;
+    if (const auto* custom = answered ? std::get_if<CustomButtonRef>(&*answered) : nullptr) {
+        name = shownLabel(design.customButtons[custom->index].text);
+    } else if (answered) {
+        name = textOf(info(std::get<CommonButton>(*answered)).caption, language);
+    } else {
+        name = textOf(TextId::TaskPreviewClosed, language);  // by Escape or the close box
+    }
+    std::string text = formatText(TextId::TaskPreviewAnswer, language, {std::to_string(button), name});
+    if (!design.radioButtons.empty()) {
+        text += textOf(TextId::TaskPreviewSeparator, language);
+        text += formatText(TextId::TaskPreviewRadio, language, {std::to_string(radioButton)});
+    }
+    if (!design.verificationText.empty()) {
+        text += textOf(TextId::TaskPreviewSeparator, language);
+        text += textOf(verified ? TextId::TaskPreviewChecked : TextId::TaskPreviewUnchecked, language);
+    }
+    return text;
+}
+
+}  // namespace quillora
