@@ -18,3 +18,5 @@ compile "$rtl/objpas/objpas.pp"
 compile "$rtl/win64/sysinit.pp"
 compile "$rtl/inc/fpintres.pp"
 compile "$rtl/win64/windows.pp"
+# Delphi Unicode mode uses it in every program.
+compile "$rtl/inc/uuchar.pp"
