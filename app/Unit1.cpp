@@ -5,11 +5,12 @@
 #include <utility>
 
 #include "Unit2.hpp"
+#include "Unit3.hpp"
 #include "clipboard.hpp"
 #include "menu_commands.hpp"
+#include "preferences.hpp"
 #include "messagebox/snippet.hpp"
 #include "reading/call_reader.hpp"
-#include "settings.hpp"
 #include "text.hpp"
 #include "version_info.hpp"
 
@@ -126,6 +127,8 @@ const auto languageItems = [] {
 }();
 
 const ui::MenuItemLayout fileItems[] = {
+    {TextId::TaskDialogItem, commands::taskDialog, ui::MenuCheck::None, false, Form::Handler(&TPrincipal::Tache1Click), {}, 'T'},
+    {},
     {TextId::LanguageMenu, 0, ui::MenuCheck::None, false, nullptr, languageItems},
     {},
     {TextId::QuitItem, commands::quit, ui::MenuCheck::None, false, Form::Handler(&TPrincipal::Quitter1Click)},
@@ -165,8 +168,6 @@ const ui::MenuLayout menu[] = {
 
 const ui::FormLayout form{L"TPrincipal", TextId::DesignerCaption, 500, 429, ui::BorderStyle::Single, L"MAINICON", controls, menu};
 
-// Where the "Code" choices and the language are kept between runs.
-const ui::Settings settings(L"Software\\Varnholt\\Quillora");
 
 // The block writers, indexed by Response.
 using ResponseMethod = void (TPrincipal::*)();
@@ -289,7 +290,7 @@ void TPrincipal::BtcopierClick(ui::Control&) { generateur(1); }
 
 template <typename ChoiceTable>
 void TPrincipal::selectRemembered(const ChoiceTable& table, std::string_view setting, int firstId) {
-    const std::optional<std::string> word = settings.Read(setting);
+    const std::optional<std::string> word = preferences.Read(setting);
     if (const auto value = word ? fromStoredWord(table, *word) : std::nullopt) {
         Menu().SetChecked(firstId + static_cast<int>(*value));
     }
@@ -299,7 +300,7 @@ void TPrincipal::FormCreate() {
     selectRemembered(callForms, callFormSetting, commands::firstCallForm);
     selectRemembered(valueForms, valueFormSetting, commands::firstValueForm);
     selectRemembered(answerForms, answerFormSetting, commands::firstAnswerForm);
-    const std::optional<std::string> word = settings.Read(languageSetting);
+    const std::optional<std::string> word = preferences.Read(languageSetting);
     if (const std::optional<Language> language = word ? languageFromStoredWord(*word) : std::nullopt) {
         Menu().SetChecked(commands::firstLanguage + static_cast<int>(*language));
         ui::application.SetLanguage(*language);
@@ -309,18 +310,20 @@ void TPrincipal::FormCreate() {
 
 void TPrincipal::Quitter1Click(int) { Close(); }
 
+void TPrincipal::Tache1Click(int) { Ttache::Open(); }
+
 void TPrincipal::Langue1Click(int commandId) {
     const LanguageInfo& chosen = languages[static_cast<std::size_t>(commandId - commands::firstLanguage)];
-    settings.Write(languageSetting, chosen.storedWord);
+    preferences.Write(languageSetting, chosen.storedWord);
     ui::application.SetLanguage(chosen.value);
 }
 
 void TPrincipal::Code1Click(int) {
     // A registry that cannot be written just keeps nothing.
     const CodeForm form = readCodeForm();
-    settings.Write(callFormSetting, info(form.call).storedWord);
-    settings.Write(valueFormSetting, info(form.values).storedWord);
-    settings.Write(answerFormSetting, info(form.answers).storedWord);
+    preferences.Write(callFormSetting, info(form.call).storedWord);
+    preferences.Write(valueFormSetting, info(form.values).storedWord);
+    preferences.Write(answerFormSetting, info(form.answers).storedWord);
 }
 
 void TPrincipal::Lireunappel1Click(int) {

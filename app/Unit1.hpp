@@ -95,6 +95,12 @@ public:
     // or says in a warning box why it cannot.
     void Lireunappel1Click(int commandId);
     void Apropos1Click(int commandId);
+    // Opens the task dialog designer, or brings it forward.
+    void Tache1Click(int commandId);
+
+    // The design and the code form as the controls and the menu hold them now.
+    DesignerChoices CurrentDesign() const { return readChoices(); }
+    CodeForm CurrentCodeForm() const { return readCodeForm(); }
 
 protected:
     // Selects the "Code" choices and the language remembered from earlier runs.

@@ -1,5 +1,9 @@
 #include "Unit2.hpp"
 
+#include "clipboard.hpp"
+#include "messagebox/snippet.hpp"
+#include "text.hpp"
+
 namespace quillora {
 
 Tapercu* apercu = nullptr;
@@ -21,5 +25,12 @@ const ui::FormLayout form{L"Tapercu", TextId::CodeWindowCaption, 588, 324, ui::B
 Tapercu::Tapercu() : Form(form) {}
 
 void Tapercu::Button1Click(ui::Control&) { Close(); }
+
+void Tapercu::Publish(const std::vector<std::string>& lines, HWND owner) {
+    Memo1.Clear();
+    for (const std::string& line : lines) Memo1.AddLine(line);
+    // The clipboard gets the code's own text, not the text area's.
+    ui::Clipboard::setText(owner, ui::widen(joinLines(lines)));
+}
 
 }  // namespace quillora

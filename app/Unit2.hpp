@@ -2,6 +2,11 @@
 // edit and copy from, and closes with "Fermer".
 #pragma once
 
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
 #include "application.hpp"
 #include "controls.hpp"
 #include "form.hpp"
@@ -16,6 +21,10 @@ public:
     ui::Memo Memo1{*this, "Memo1"};
 
     void Button1Click(ui::Control& sender);
+
+    // Writes the lines of some code into the text area and their text onto
+    // the clipboard, `owner` holding it meanwhile.
+    void Publish(const std::vector<std::string>& lines, HWND owner);
 };
 
 extern Tapercu* apercu;

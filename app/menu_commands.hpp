@@ -15,5 +15,6 @@ inline constexpr int firstModality = 1050;
 inline constexpr int about = 1060;
 inline constexpr int readCall = 1070;
 inline constexpr int firstLanguage = 1080;
+inline constexpr int taskDialog = 1090;
 
 }  // namespace quillora::commands

@@ -25,6 +25,10 @@ void Control::SetWideText(const std::wstring& text) { SetWindowTextW(handle_, te
 
 void Control::SetEnabled(bool enabled) { EnableWindow(handle_, enabled ? TRUE : FALSE); }
 
+void Control::Focus() { SetFocus(handle_); }
+
+void Edit::SelectAll() { SendMessageW(Handle(), EM_SETSEL, 0, -1); }
+
 namespace {
 
 bool startsGroup(HWND window) { return (GetWindowLongPtrW(window, GWL_STYLE) & WS_GROUP) != 0; }

@@ -31,6 +31,8 @@ public:
     virtual void SetWideText(const std::wstring& text);
 
     void SetEnabled(bool enabled);
+    // Gives it the keyboard focus, as Tab would.
+    void Focus();
 
 protected:
     Control(Form& owner, std::string_view name, ControlKind kind);
@@ -76,6 +78,8 @@ public:
 class Edit : public Control {
 public:
     Edit(Form& owner, std::string_view name) : Control(owner, name, ControlKind::Edit) {}
+    // Selects the whole text, to be typed over.
+    void SelectAll();
 };
 
 // A multi-line text area. Lines added while it is hidden are kept aside and

@@ -95,7 +95,7 @@ void Form::Show() {
         CenterOnScreen();
         shownBefore_ = true;
     }
-    ShowWindow(handle_, SW_SHOW);
+    ShowWindow(handle_, IsIconic(handle_) ? SW_RESTORE : SW_SHOW);
     SetForegroundWindow(handle_);
 }
 
@@ -112,6 +112,8 @@ void Form::Close() {
 }
 
 void Form::ShowModal() {
+    // The form it was opened from is the one to come back to, whichever owns it.
+    const HWND openedFrom = GetActiveWindow();
     ModalScope modal(handle_);
     modal_ = true;
     modalEnded_ = false;
@@ -122,6 +124,7 @@ void Form::ShowModal() {
     // owner, and not another program, becomes the active window.
     modal.End();
     Hide();
+    if (openedFrom && IsWindowVisible(openedFrom)) SetActiveWindow(openedFrom);
     if (quitting) PostQuitMessage(0);
 }
 
@@ -145,7 +148,7 @@ void Form::ApplyLanguage() {
             ShowPanelTexts(placed);
             break;
         default:
-            if (placed.entry->text) SetWindowTextW(placed.control->Handle(), localized(*placed.entry->text).c_str());
+            if (placed.entry->text) SetWindowTextW(placed.control->Handle(), CaptionOf(*placed.entry).c_str());
         }
     }
     if (menuBar_.Handle()) {

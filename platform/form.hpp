@@ -37,6 +37,7 @@ enum ControlOption : unsigned {
     VerticalScrollBar = 8,   // for a memo
     TransparentCorner = 16,  // a picture whose bottom-left colour is transparent
     CenteredText = 32,       // for a label
+    FieldLabel = 64,         // a label naming the field after it: "Texte :", "Text:"
 };
 
 struct StatusPanel {
@@ -162,6 +163,8 @@ private:
     // Fonts, status-bar panels and pictures of a control at a DPI.
     void FitToDpi(const Placed& placed, UINT dpi);
     void ShowPanelTexts(const Placed& statusBar) const;
+    // A control's caption as it shows in the application's language.
+    static std::wstring CaptionOf(const ControlLayout& entry);
     // Everything again at another DPI.
     void LayOut(UINT dpi);
     void SizeToClient(UINT dpi);

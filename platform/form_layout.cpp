@@ -89,16 +89,18 @@ void Form::CreateControl(const ControlLayout& entry, const Bounds& parentBounds,
     if (entry.options & VerticalScrollBar) style |= WS_VSCROLL;
     if (entry.options & CenteredText) style |= SS_CENTER;
 
-    // A child shows only inside its group box: what would cover the frame is cut off.
+    // A child shows only inside its group box: what would cover the frame is
+    // cut off, but for a drop-down list's list, which drops over the rest.
     const Bounds& b = entry.bounds;
     const bool inParent = !entry.parent.empty();
+    const bool clipHeight = inParent && entry.kind != ControlKind::ComboBox;
     constexpr int frame = 2;
     const Placed placed{&entry, &control,
                         {parentBounds.left + b.left, parentBounds.top + b.top,
                          inParent ? std::min(b.width, parentBounds.width - frame - b.left) : b.width,
-                         inParent ? std::min(b.height, parentBounds.height - frame - b.top) : b.height}};
+                         clipHeight ? std::min(b.height, parentBounds.height - frame - b.top) : b.height}};
 
-    const std::wstring text = entry.text ? localized(*entry.text) : std::wstring();
+    const std::wstring text = CaptionOf(entry);
     const int id = firstControlId + static_cast<int>(placed_.size());
     const RECT rect = scaledRect(placed.bounds, dpi);
     control.handle_ = CreateWindowExW(traits.exStyle, traits.windowClass, text.c_str(), style, rect.left, rect.top,
@@ -186,6 +188,13 @@ void Form::FitToDpi(const Placed& placed, UINT dpi) {
         if (placed.entry->kind == ControlKind::ComboBox) static_cast<ComboBox*>(placed.control)->ScaleTo(dpi);
     }
     }
+}
+
+std::wstring Form::CaptionOf(const ControlLayout& entry) {
+    if (!entry.text) return {};
+    const Language language = application.CurrentLanguage();
+    if (entry.options & FieldLabel) return widen(formatText(TextId::FieldLabel, language, {textOf(*entry.text, language)}));
+    return widen(textOf(*entry.text, language));
 }
 
 void Form::ShowPanelTexts(const Placed& statusBar) const {

@@ -15,9 +15,10 @@ namespace quillora::gui {
 namespace {
 
 // Chooses a language in "Fichier" > "Langue / Language" by the keyboard: Alt+F
-// selects the submenu, Right opens it on "Français", Down goes to "English".
+// opens the menu on its first item, Down selects the submenu, Right opens it
+// on "Français", Down goes to "English".
 void chooseLanguageByKeyboard(Program& program, Language language) {
-    ASSERT_TRUE(useMenuByKeyboard(program, 'F', {VK_RIGHT}));
+    ASSERT_TRUE(useMenuByKeyboard(program, 'F', {VK_DOWN, VK_RIGHT}));
     ASSERT_TRUE(waitFor([&] { return program.openMenus() == 2; })) << "the submenu opened";
     for (int down = 0; down < static_cast<int>(language); ++down) program.pressKey(VK_DOWN);
     program.pressKey(VK_RETURN);

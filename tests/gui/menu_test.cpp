@@ -63,16 +63,17 @@ TEST(Menu, TheKeyboardOpensChoosesAndLeavesIt) {
     topMost.options.flags[static_cast<std::size_t>(BoxFlag::TopMost)] = true;
     EXPECT_EQ(clipboardUnicodeText(), snippetText(topMost, {CallForm::WindowsMessageBox, ValueForm::Constants, AnswerForm::If}));
 
-    // Alt+F, Enter opens "Langue / Language"; Escape twice leaves both menus.
-    ASSERT_TRUE(useMenuByKeyboard(program, 'F', {VK_RETURN}));
+    // Alt+F, Down to "Langue / Language", past the separator, and Enter opens
+    // it; Escape twice leaves both menus.
+    ASSERT_TRUE(useMenuByKeyboard(program, 'F', {VK_DOWN, VK_RETURN}));
     EXPECT_TRUE(waitFor([&] { return program.openMenus() == 2; })) << "the submenu opened";
     program.pressKey(VK_ESCAPE);
     program.pressKey(VK_ESCAPE);
     ASSERT_TRUE(waitFor([&] { return program.openMenu() == nullptr; }));
     EXPECT_NE(program.button(copyCodeCaption), nullptr) << "still in French";
 
-    // Alt+F, Down to "Quitter", past the separator, and Enter quits.
-    ASSERT_TRUE(useMenuByKeyboard(program, 'F', {VK_DOWN, VK_RETURN}));
+    // Alt+F, Up to the last item, "Quitter", and Enter quits.
+    ASSERT_TRUE(useMenuByKeyboard(program, 'F', {VK_UP, VK_RETURN}));
     EXPECT_EQ(program.waitForExit(), 0u);
 }
 

@@ -13,6 +13,7 @@
 
 #include "Unit1.hpp"
 #include "Unit2.hpp"
+#include "Unit3.hpp"
 #include "application.hpp"
 #include "dpi.hpp"
 #include "text.hpp"
@@ -108,9 +109,10 @@ protected:
     static void SetUpTestSuite() {
         ui::application.CreateForm(Principal);
         ui::application.CreateForm(apercu);
+        ui::application.CreateForm(tache);
     }
 
-    static std::vector<HWND> forms() { return {Principal->Handle(), apercu->Handle()}; }
+    static std::vector<HWND> forms() { return {Principal->Handle(), apercu->Handle(), tache->Handle()}; }
 
     static void moveToDpi(UINT dpi) {
         for (HWND form : forms()) {
@@ -130,6 +132,16 @@ TEST_F(Windows, EveryEnglishCaptionShowsWholeAt96And144Dpi) {
     }
     moveToDpi(96);
     ui::application.SetLanguage(Language::French);
+}
+
+// The task dialog window has no classic layout: French shows whole there too.
+TEST_F(Windows, EveryFrenchCaptionOfTheTaskDialogWindowShowsWholeAt96And144Dpi) {
+    for (UINT dpi : {96u, 144u}) {
+        SCOPED_TRACE(std::to_string(dpi) + " DPI");
+        moveToDpi(dpi);
+        EXPECT_EQ(describe(cutCaptions(tache->Handle(), dpi)), "");
+    }
+    moveToDpi(96);
 }
 
 TEST_F(Windows, TheMeasureSeesTheCaptionsTheClassicFrenchLayoutCuts) {
