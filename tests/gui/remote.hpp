@@ -14,6 +14,7 @@ namespace quillora::gui {
 
 std::vector<int> statusBarEdges(const Program& program, HWND bar);
 std::wstring statusBarText(const Program& program, HWND bar, int part);
+
 // What the system sends a window moved to a monitor of another DPI.
 void sendDpiChanged(const Program& program, HWND window, UINT dpi, const RECT& suggested);
 
