@@ -39,5 +39,17 @@ if(MINGW)
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
         string(APPEND CMAKE_CXX_FLAGS_MINSIZEREL " -flto=auto -flto-partition=one -frandom-seed=quillora")
         string(APPEND CMAKE_EXE_LINKER_FLAGS_MINSIZEREL " -flto=auto -flto-partition=one -frandom-seed=quillora")
+        # An exception nothing catches ends the program by std::terminate. Its
+        # default handler in GCC's library first writes the exception's type,
+        # demangled, to the standard error, which a windowed program does not
+        # have: the demangler and the printf it pulls in weigh some 70 KB. The
+        # linker points that handler at abort, which it calls next anyway.
+        if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+            set(symbol_prefix "_")  # 32-bit Windows' C names start with one
+        else()
+            set(symbol_prefix "")
+        endif()
+        string(APPEND CMAKE_EXE_LINKER_FLAGS_MINSIZEREL
+               " -Wl,--defsym=${symbol_prefix}_ZN9__gnu_cxx27__verbose_terminate_handlerEv=${symbol_prefix}abort")
     endif()
 endif()

@@ -1,7 +1,6 @@
 #include "literals/text_builder.hpp"
 
-#include <cstdio>
-
+#include "encoding/digits.hpp"
 #include "encoding/utf16.hpp"
 #include "encoding/utf8.hpp"
 #include "reading/source_cursor.hpp"
@@ -19,11 +18,7 @@ TextId roleNameAtStart(TextRole role) {
 }
 
 // U+00E9, U+1F600: how a refusal names a code.
-std::string unicodeName(std::uint32_t code) {
-    char name[16];
-    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(code));
-    return name;
-}
+std::string unicodeName(std::uint32_t code) { return "U+" + upperHex(code, 4); }
 
 }  // namespace
 

@@ -1,10 +1,10 @@
 #include "reading/style_reader.hpp"
 
 #include <array>
-#include <cstdio>
 #include <span>
 #include <vector>
 
+#include "encoding/digits.hpp"
 
 namespace quillora {
 
@@ -151,10 +151,10 @@ private:
     std::string valueText(std::uint32_t value) const {
         std::string text = std::to_string(value);
         if (value < 10) return text;
-        char hex[16];
-        std::snprintf(hex, sizeof hex, cursor_.language() == SourceLanguage::Delphi ? "$%X" : "0x%X",
-                      static_cast<unsigned>(value));
-        return text + " (" + hex + ")";
+        text += cursor_.language() == SourceLanguage::Delphi ? " ($" : " (0x";
+        text += upperHex(value);
+        text += ')';
+        return text;
     }
 
     SourceCursor& cursor_;
