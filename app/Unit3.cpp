@@ -189,6 +189,13 @@ std::vector<std::string> customButtonTexts(const TaskDialogDesign& design) {
 
 std::string newName(TextId name, std::size_t count) { return formatText(name, language(), {std::to_string(count + 1)}); }
 
+// After a removal the item that took the removed one's place is selected, or
+// the new last one.
+std::optional<std::size_t> selectedAfterRemoval(std::size_t removed, std::size_t left) {
+    if (left == 0) return std::nullopt;
+    return std::min(removed, left - 1);
+}
+
 }  // namespace
 
 Ttache::Ttache() : Form(form) {}
@@ -346,24 +353,20 @@ void Ttache::BtSupprimerClick(ui::Control&) {
     const std::optional<std::size_t> selected = LsPerso.Selected();
     if (!selected) return;
     removeCustomButton(design_, *selected);
-    const std::size_t left = design_.customButtons.size();
-    showCustomButtons(left == 0 ? std::nullopt : std::optional<std::size_t>(std::min(*selected, left - 1)));
+    showCustomButtons(selectedAfterRemoval(*selected, design_.customButtons.size()));
     checkRules();
 }
 
-void Ttache::BtMonterClick(ui::Control&) {
+void Ttache::moveCustomButton(MoveDirection direction) {
     if (const std::optional<std::size_t> selected = LsPerso.Selected()) {
-        showCustomButtons(moveCustomButton(design_, *selected, MoveDirection::Up));
+        showCustomButtons(quillora::moveCustomButton(design_, *selected, direction));
         checkRules();
     }
 }
 
-void Ttache::BtDescendreClick(ui::Control&) {
-    if (const std::optional<std::size_t> selected = LsPerso.Selected()) {
-        showCustomButtons(moveCustomButton(design_, *selected, MoveDirection::Down));
-        checkRules();
-    }
-}
+void Ttache::BtMonterClick(ui::Control&) { moveCustomButton(MoveDirection::Up); }
+
+void Ttache::BtDescendreClick(ui::Control&) { moveCustomButton(MoveDirection::Down); }
 
 void Ttache::CbDefautChange(ui::Control&) {
     const std::optional<std::size_t> selected = CbDefaut.Selected();
@@ -399,24 +402,20 @@ void Ttache::BtRadioSupprimerClick(ui::Control&) {
     const std::optional<std::size_t> selected = LsRadios.Selected();
     if (!selected) return;
     removeRadioButton(design_, *selected);
-    const std::size_t left = design_.radioButtons.size();
-    showRadioButtons(left == 0 ? std::nullopt : std::optional<std::size_t>(std::min(*selected, left - 1)));
+    showRadioButtons(selectedAfterRemoval(*selected, design_.radioButtons.size()));
     checkRules();
 }
 
-void Ttache::BtRadioMonterClick(ui::Control&) {
+void Ttache::moveRadioButton(MoveDirection direction) {
     if (const std::optional<std::size_t> selected = LsRadios.Selected()) {
-        showRadioButtons(moveRadioButton(design_, *selected, MoveDirection::Up));
+        showRadioButtons(quillora::moveRadioButton(design_, *selected, direction));
         checkRules();
     }
 }
 
-void Ttache::BtRadioDescendreClick(ui::Control&) {
-    if (const std::optional<std::size_t> selected = LsRadios.Selected()) {
-        showRadioButtons(moveRadioButton(design_, *selected, MoveDirection::Down));
-        checkRules();
-    }
-}
+void Ttache::BtRadioMonterClick(ui::Control&) { moveRadioButton(MoveDirection::Up); }
+
+void Ttache::BtRadioDescendreClick(ui::Control&) { moveRadioButton(MoveDirection::Down); }
 
 void Ttache::CbRadioDefautChange(ui::Control&) {
     const std::optional<std::size_t> selected = CbRadioDefaut.Selected();

@@ -11,6 +11,7 @@
 #include "list_box.hpp"
 #include "taskdialog/code_target.hpp"
 #include "taskdialog/design.hpp"
+#include "taskdialog/editing.hpp"
 
 namespace quillora {
 
@@ -139,6 +140,8 @@ private:
     void showRadioButtons(std::optional<std::size_t> selected);
     void showDefaultButton();
     void showDefaultRadioButton();
+    void moveCustomButton(MoveDirection direction);
+    void moveRadioButton(MoveDirection direction);
     // The rules' verdict in the first panel; the code's buttons only for a
     // design they accept.
     void checkRules();

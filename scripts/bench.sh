@@ -20,7 +20,7 @@ for preset in release-mingw32 release-mingw64 bench-windows; do
     cmake --build --preset "$preset"
 done
 
-echo "==> Windows: size of the release .exe files, all resources included (goal: at most 400 KiB each, with the code forms, the menu and the reader)"
+echo "==> Windows: size of the release .exe files, all resources included (goal: at most 440 KiB each, with task dialogs and English)"
 floor=build/bench-windows/bin/quillora_bare_window.exe
 printf '  %-46s %8s %10s\n' "" bytes resources
 for program in build/release-mingw32/bin/Quillora.exe build/release-mingw64/bin/Quillora.exe "$floor"; do
@@ -28,7 +28,7 @@ for program in build/release-mingw32/bin/Quillora.exe build/release-mingw64/bin/
     resources=$(x86_64-w64-mingw32-objdump -h "$program" | awk '$2 == ".rsrc" { print $3 }')
     resources=$((16#${resources:-0}))
     verdict=""
-    [[ $program == "$floor" ]] || verdict=$( ((bytes <= 400 * 1024)) && echo met || echo MISSED)
+    [[ $program == "$floor" ]] || verdict=$( ((bytes <= 440 * 1024)) && echo met || echo MISSED)
     printf '  %-46s %8d %10d  %s\n' "$program" "$bytes" "$resources" "${verdict:+goal $verdict}"
 done
 echo "  (the last one, a bare program that opens one empty window, is the floor)"
