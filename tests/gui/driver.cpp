@@ -1,8 +1,11 @@
 #include "driver.hpp"
 
+#include <psapi.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <cwctype>
 #include <stdexcept>
 
 #include "language/texts.hpp"
@@ -170,6 +173,24 @@ HWND Program::control(std::wstring_view windowClass, std::wstring_view caption) 
 HWND Program::edit(int index) const {
     const std::vector<HWND> edits = childrenOfClass(designer_, L"Edit");
     return static_cast<std::size_t>(index) < edits.size() ? edits[static_cast<std::size_t>(index)] : nullptr;
+}
+
+std::vector<std::wstring> Program::loadedModules() const {
+    std::vector<HMODULE> modules(1024);
+    DWORD bytes = 0;
+    if (!EnumProcessModules(process(), modules.data(), static_cast<DWORD>(modules.size() * sizeof(HMODULE)), &bytes)) {
+        return {};
+    }
+    modules.resize(std::min<std::size_t>(bytes / sizeof(HMODULE), modules.size()));
+    std::vector<std::wstring> names;
+    for (HMODULE module : modules) {
+        wchar_t name[MAX_PATH] = {};
+        GetModuleBaseNameW(process(), module, name, MAX_PATH);
+        std::wstring lower = name;
+        std::transform(lower.begin(), lower.end(), lower.begin(), [](wchar_t c) { return std::towlower(c); });
+        names.push_back(lower);
+    }
+    return names;
 }
 
 HWND Program::codeWindow() const {

@@ -105,6 +105,8 @@ public:
     Language language() const { return language_; }
     void expectLanguage(Language language) { language_ = language; }
     HANDLE process() const { return process_.hProcess; }
+    // The file names of the modules its process has loaded, in lower case.
+    std::vector<std::wstring> loadedModules() const;
     HWND designer() const { return designer_; }
 
     // The designer's child window of a class and caption; null if none.

@@ -6,7 +6,6 @@
 
 #include <windows.h>
 
-#include <psapi.h>
 
 #include <functional>
 #include <sstream>
@@ -82,16 +81,8 @@ TEST(Pictures, TheLogoShowsAsTheSystemDecodesIt) {
 TEST(Pictures, ShowingThemLoadsNoImageDecoder) {
     Program program;
     ASSERT_EQ(pictureControls(program).size(), 2u);
-    std::vector<HMODULE> modules(1024);
-    DWORD bytes = 0;
-    ASSERT_TRUE(EnumProcessModules(program.process(), modules.data(), static_cast<DWORD>(modules.size() * sizeof(HMODULE)),
-                                   &bytes));
-    modules.resize(bytes / sizeof(HMODULE));
-    for (HMODULE module : modules) {
-        wchar_t name[MAX_PATH] = {};
-        GetModuleBaseNameW(program.process(), module, name, MAX_PATH);
-        EXPECT_NE(_wcsicmp(name, L"windowscodecs.dll"), 0);
-    }
+    const std::vector<std::wstring> modules = program.loadedModules();
+    for (const std::wstring& module : modules) EXPECT_NE(module, L"windowscodecs.dll");
     EXPECT_GT(modules.size(), 3u);  // the program, ntdll, kernel32 and more: the list was read
 }
 

@@ -142,6 +142,21 @@ TEST(TaskWindow, TheProgramImportsNoDllItDidNotImportBefore) {
     for (const std::string& dll : program->importedDlls) EXPECT_TRUE(before.contains(dll)) << dll;
 }
 
+// The task window is made the first time it is opened: starting the program
+// loads none of the DLLs that opening links, the shell or the imaging
+// component would bring (under Wine, the very DLLs the program loaded before
+// it had a task window).
+TEST(TaskWindow, StartingLoadsNoDllItDidNotLoadBefore) {
+    Program program;
+    const std::vector<std::wstring> modules = program.loadedModules();
+    for (const std::wstring& module : modules) {
+        for (const wchar_t* unwanted : {L"shell32.dll", L"shlwapi.dll", L"oleaut32.dll", L"propsys.dll", L"windowscodecs.dll"}) {
+            EXPECT_NE(module, unwanted);
+        }
+    }
+    EXPECT_GT(modules.size(), 3u);  // the program, ntdll, kernel32 and more: the list was read
+}
+
 // What a design typed in gives when copied: the core's code for it.
 std::wstring codeOf(const TaskDialogDesign& design) {
     return widen(joinLines(buildTaskDialogCode(design, {})));
