@@ -43,7 +43,7 @@ constexpr ui::StatusPanel statusPanels[] = {
 
 constexpr unsigned boldLabel = ui::BoldFont | ui::CenteredText;
 
-const ui::ControlLayout controls[] = {
+constexpr ui::ControlLayout controls[] = {
     // name, kind, parent, {left, top, width, height}, text, tab order, options, handler, picture
     {"GBtypemessage", ControlKind::GroupBox, "", {4, 0, 145, 209}, TextId::MessageTypeGroup, 0},
     {"Image1", ControlKind::Picture, "GBtypemessage", {4, 16, 41, 149}, {}, ui::noTabStop, ui::TransparentCorner, nullptr,
@@ -56,13 +56,13 @@ const ui::ControlLayout controls[] = {
     iconRadio(IconKind::None, {52, 172, 113, 17}, 4, ui::InitiallyChecked),
 
     {"GBbutton", ControlKind::GroupBox, "", {152, 0, 185, 209}, TextId::ButtonsGroup, 1},
-    setRadio(ButtonSet::Ok, {12, 16, 113, 17}, 0, Form::Handler(&TPrincipal::RBokClick), ui::InitiallyChecked),
-    setRadio(ButtonSet::OkCancel, {12, 44, 113, 17}, 1, Form::Handler(&TPrincipal::RBokaClick)),
-    setRadio(ButtonSet::AbortRetryIgnore, {12, 72, 209, 17}, 2, Form::Handler(&TPrincipal::RBariClick)),
-    setRadio(ButtonSet::YesNoCancel, {12, 100, 113, 17}, 3, Form::Handler(&TPrincipal::RBonaClick)),
-    setRadio(ButtonSet::YesNo, {12, 128, 113, 17}, 4, Form::Handler(&TPrincipal::RBonClick)),
-    setRadio(ButtonSet::RetryCancel, {12, 156, 113, 17}, 5, Form::Handler(&TPrincipal::RBraClick)),
-    setRadio(ButtonSet::CancelTryContinue, {12, 184, 173, 17}, 6, Form::Handler(&TPrincipal::RBarcClick)),
+    setRadio(ButtonSet::Ok, {12, 16, 113, 17}, 0, Form::Handler<&TPrincipal::RBokClick>, ui::InitiallyChecked),
+    setRadio(ButtonSet::OkCancel, {12, 44, 113, 17}, 1, Form::Handler<&TPrincipal::RBokaClick>),
+    setRadio(ButtonSet::AbortRetryIgnore, {12, 72, 209, 17}, 2, Form::Handler<&TPrincipal::RBariClick>),
+    setRadio(ButtonSet::YesNoCancel, {12, 100, 113, 17}, 3, Form::Handler<&TPrincipal::RBonaClick>),
+    setRadio(ButtonSet::YesNo, {12, 128, 113, 17}, 4, Form::Handler<&TPrincipal::RBonClick>),
+    setRadio(ButtonSet::RetryCancel, {12, 156, 113, 17}, 5, Form::Handler<&TPrincipal::RBraClick>),
+    setRadio(ButtonSet::CancelTryContinue, {12, 184, 173, 17}, 6, Form::Handler<&TPrincipal::RBarcClick>),
 
     {"GBdefaut", ControlKind::GroupBox, "", {340, 0, 157, 101}, TextId::DefaultButtonGroup, 2},
     defaultRadio(DefaultButton::First, {12, 16, 113, 17}, 0, ui::InitiallyChecked),
@@ -81,10 +81,10 @@ const ui::ControlLayout controls[] = {
     {"Label4", ControlKind::Label, "", {392, 328, 66, 13}, TextId::ForDelphiLabel, ui::noTabStop, boldLabel},
     {"Label2", ControlKind::Label, "", {368, 360, 103, 13}, TextId::WebAddress, ui::noTabStop, boldLabel},
 
-    {"Btapercu", ControlKind::Button, "", {4, 384, 121, 25}, TextId::BoxPreviewButton, 5, 0, Form::Handler(&TPrincipal::BtapercuClick)},
-    {"Btcode", ControlKind::Button, "", {128, 384, 121, 25}, TextId::CodePreviewButton, 6, 0, Form::Handler(&TPrincipal::BtcodeClick)},
-    {"Btcopier", ControlKind::Button, "", {252, 384, 121, 25}, TextId::CopyCodeButton, 9, 0, Form::Handler(&TPrincipal::BtcopierClick)},
-    {"Btquitter", ControlKind::Button, "", {376, 384, 121, 25}, TextId::QuitButton, 7, 0, Form::Handler(&TPrincipal::BtquitterClick)},
+    {"Btapercu", ControlKind::Button, "", {4, 384, 121, 25}, TextId::BoxPreviewButton, 5, 0, Form::Handler<&TPrincipal::BtapercuClick>},
+    {"Btcode", ControlKind::Button, "", {128, 384, 121, 25}, TextId::CodePreviewButton, 6, 0, Form::Handler<&TPrincipal::BtcodeClick>},
+    {"Btcopier", ControlKind::Button, "", {252, 384, 121, 25}, TextId::CopyCodeButton, 9, 0, Form::Handler<&TPrincipal::BtcopierClick>},
+    {"Btquitter", ControlKind::Button, "", {376, 384, 121, 25}, TextId::QuitButton, 7, 0, Form::Handler<&TPrincipal::BtquitterClick>},
     {"StatusBar1", ControlKind::StatusBar, "", {0, 410, 500, 19}, {}, ui::noTabStop, 0, nullptr, nullptr, statusPanels},
 };
 
@@ -117,29 +117,29 @@ constexpr auto withSeparators(const std::array<ui::MenuItemLayout, Sizes>&... gr
 constexpr TextId languageCaptions[] = {TextId::LanguageFrench, TextId::LanguageEnglish};
 static_assert(std::size(languageCaptions) == languages.size());
 
-const auto languageItems = [] {
+constexpr auto languageItems = [] {
     std::array<ui::MenuItemLayout, languages.size()> items{};
     for (std::size_t i = 0; i < items.size(); ++i) {
         items[i] = {languageCaptions[i], commands::firstLanguage + static_cast<int>(i), ui::MenuCheck::Radio, i == 0,
-                    Form::Handler(&TPrincipal::Langue1Click)};
+                    Form::Handler<&TPrincipal::Langue1Click>};
     }
     return items;
 }();
 
-const ui::MenuItemLayout fileItems[] = {
-    {TextId::TaskDialogItem, commands::taskDialog, ui::MenuCheck::None, false, Form::Handler(&TPrincipal::Tache1Click), {}, 'T'},
+constexpr ui::MenuItemLayout fileItems[] = {
+    {TextId::TaskDialogItem, commands::taskDialog, ui::MenuCheck::None, false, Form::Handler<&TPrincipal::Tache1Click>, {}, 'T'},
     {},
     {TextId::LanguageMenu, 0, ui::MenuCheck::None, false, nullptr, languageItems},
     {},
-    {TextId::QuitItem, commands::quit, ui::MenuCheck::None, false, Form::Handler(&TPrincipal::Quitter1Click)},
+    {TextId::QuitItem, commands::quit, ui::MenuCheck::None, false, Form::Handler<&TPrincipal::Quitter1Click>},
 };
 
-const auto codeItems = withSeparators(radioItems(callForms, commands::firstCallForm, Form::Handler(&TPrincipal::Code1Click)),
-                                      radioItems(valueForms, commands::firstValueForm, Form::Handler(&TPrincipal::Code1Click)),
-                                      radioItems(answerForms, commands::firstAnswerForm, Form::Handler(&TPrincipal::Code1Click)));
+constexpr auto codeItems = withSeparators(radioItems(callForms, commands::firstCallForm, Form::Handler<&TPrincipal::Code1Click>),
+                                      radioItems(valueForms, commands::firstValueForm, Form::Handler<&TPrincipal::Code1Click>),
+                                      radioItems(answerForms, commands::firstAnswerForm, Form::Handler<&TPrincipal::Code1Click>));
 
 // The box's options are read from their items when the box or its code is made.
-const auto boxItems = withSeparators(
+constexpr auto boxItems = withSeparators(
     [] {
         std::array<ui::MenuItemLayout, boxFlags.size()> items{};
         for (std::size_t i = 0; i < items.size(); ++i) {
@@ -149,16 +149,16 @@ const auto boxItems = withSeparators(
     }(),
     radioItems(modalities, commands::firstModality, nullptr));
 
-const ui::MenuItemLayout editItems[] = {
+constexpr ui::MenuItemLayout editItems[] = {
     {TextId::ReadCallItem, commands::readCall, ui::MenuCheck::None, false,
-     Form::Handler(&TPrincipal::Lireunappel1Click)},
+     Form::Handler<&TPrincipal::Lireunappel1Click>},
 };
 
-const ui::MenuItemLayout helpItems[] = {
-    {TextId::AboutItem, commands::about, ui::MenuCheck::None, false, Form::Handler(&TPrincipal::Apropos1Click)},
+constexpr ui::MenuItemLayout helpItems[] = {
+    {TextId::AboutItem, commands::about, ui::MenuCheck::None, false, Form::Handler<&TPrincipal::Apropos1Click>},
 };
 
-const ui::MenuLayout menu[] = {
+constexpr ui::MenuLayout menu[] = {
     {TextId::FileMenu, fileItems},
     {TextId::EditMenu, editItems},
     {TextId::CodeMenu, codeItems},
@@ -166,7 +166,7 @@ const ui::MenuLayout menu[] = {
     {TextId::HelpMenu, helpItems},
 };
 
-const ui::FormLayout form{L"TPrincipal", TextId::DesignerCaption, 500, 429, ui::BorderStyle::Single, L"MAINICON", controls, menu};
+constexpr ui::FormLayout form{L"TPrincipal", TextId::DesignerCaption, 500, 429, ui::BorderStyle::Single, L"MAINICON", controls, menu};
 
 
 // The block writers, indexed by Response.

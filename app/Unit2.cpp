@@ -12,13 +12,13 @@ namespace {
 
 using ui::ControlKind;
 
-const ui::ControlLayout controls[] = {
+constexpr ui::ControlLayout controls[] = {
     // name      kind                 parent  left, top, width, height  text      tab  options  handler
-    {"Button1", ControlKind::Button, "", {504, 296, 75, 25}, TextId::CloseButton, 0, 0, ui::Form::Handler(&Tapercu::Button1Click)},
+    {"Button1", ControlKind::Button, "", {504, 296, 75, 25}, TextId::CloseButton, 0, 0, ui::Form::Handler<&Tapercu::Button1Click>},
     {"Memo1", ControlKind::Memo, "", {4, 4, 581, 289}, TextId::CodeWindowInitialText, 1},
 };
 
-const ui::FormLayout form{L"Tapercu", TextId::CodeWindowCaption, 588, 324, ui::BorderStyle::Dialog, nullptr, controls};
+constexpr ui::FormLayout form{L"Tapercu", TextId::CodeWindowCaption, 588, 324, ui::BorderStyle::Dialog, nullptr, controls};
 
 }  // namespace
 

@@ -33,18 +33,18 @@ constexpr ui::StatusPanel statusPanels[] = {
 };
 
 // The handlers every field of the design shares.
-const ui::ClickHandler fieldChange = Form::Handler(&Ttache::ChampChange);
+constexpr ui::ClickHandler fieldChange = Form::Handler<&Ttache::ChampChange>;
 
-ui::ControlLayout field(std::string_view name, ControlKind kind, std::string_view parent, ui::Bounds bounds, int tab,
+constexpr ui::ControlLayout field(std::string_view name, ControlKind kind, std::string_view parent, ui::Bounds bounds, int tab,
                                   ui::ClickHandler onChange = fieldChange, unsigned options = 0) {
     return {name, kind, parent, bounds, std::nullopt, tab, options, nullptr, nullptr, {}, onChange};
 }
 
-ui::ControlLayout checkBox(std::string_view name, std::string_view parent, ui::Bounds bounds, TextId caption, int tab) {
+constexpr ui::ControlLayout checkBox(std::string_view name, std::string_view parent, ui::Bounds bounds, TextId caption, int tab) {
     return {name, ControlKind::CheckBox, parent, bounds, caption, tab, 0, fieldChange};
 }
 
-ui::ControlLayout button(std::string_view name, std::string_view parent, ui::Bounds bounds, TextId caption, int tab,
+constexpr ui::ControlLayout button(std::string_view name, std::string_view parent, ui::Bounds bounds, TextId caption, int tab,
                                    ui::ClickHandler onClick) {
     return {name, ControlKind::Button, parent, bounds, caption, tab, 0, onClick};
 }
@@ -62,23 +62,23 @@ constexpr std::string_view codeRadios[] = {"RBdelphi", "RBlazarus", "RBc"};
 static_assert(std::size(commonButtonBoxes) == commonButtonCount && std::size(optionBoxes) == taskDialogOptionCount &&
               std::size(codeRadios) == codeTargets.size());
 
-ui::ControlLayout commonBox(CommonButton button, ui::Bounds bounds) {
+constexpr ui::ControlLayout commonBox(CommonButton button, ui::Bounds bounds) {
     const auto index = static_cast<std::size_t>(button);
     return checkBox(commonButtonBoxes[index], "GBboutons", bounds, info(button).caption, static_cast<int>(index));
 }
 
-ui::ControlLayout optionBox(TaskDialogOption option) {
+constexpr ui::ControlLayout optionBox(TaskDialogOption option) {
     const auto index = static_cast<int>(option);
     return checkBox(optionBoxes[index], "GBoptions", {8, 18 + 21 * index, 230, 17}, info(option).caption, index);
 }
 
-ui::ControlLayout codeRadio(CodeTarget target, unsigned options = 0) {
+constexpr ui::ControlLayout codeRadio(CodeTarget target, unsigned options = 0) {
     const auto index = static_cast<int>(target);
     return {codeRadios[index], ControlKind::RadioButton, "GBcode", {8, 18 + 20 * index, 230, 17}, info(target).caption, index,
-            options, Form::Handler(&Ttache::RBcodeClick)};
+            options, Form::Handler<&Ttache::RBcodeClick>};
 }
 
-const ui::ControlLayout controls[] = {
+constexpr ui::ControlLayout controls[] = {
     // name, kind, parent, {left, top, width, height}, text, tab order, options, handlers
     {"GBtextes", ControlKind::GroupBox, "", {4, 0, 246, 240}, TextId::TaskGroupTexts, 0},
     fieldLabel("LbTitre", "GBtextes", {8, 16, 230, 13}, TextId::TaskDialogFieldWindowTitle, 0),
@@ -98,33 +98,33 @@ const ui::ControlLayout controls[] = {
     commonBox(CommonButton::Retry, {86, 34, 76, 17}),
     commonBox(CommonButton::Close, {164, 34, 74, 17}),
     fieldLabel("LbPerso", "GBboutons", {8, 56, 230, 13}, TextId::TaskFieldCustomButtons, 6),
-    field("LsPerso", ControlKind::ListBox, "GBboutons", {8, 70, 230, 162}, 7, Form::Handler(&Ttache::LsPersoChange)),
+    field("LsPerso", ControlKind::ListBox, "GBboutons", {8, 70, 230, 162}, 7, Form::Handler<&Ttache::LsPersoChange>),
     fieldLabel("LbTexte", "GBboutons", {252, 16, 236, 13}, TextId::TaskFieldText, 8),
-    field("EdTexte", ControlKind::Edit, "GBboutons", {252, 30, 236, 21}, 9, Form::Handler(&Ttache::BoutonTexteChange)),
+    field("EdTexte", ControlKind::Edit, "GBboutons", {252, 30, 236, 21}, 9, Form::Handler<&Ttache::BoutonTexteChange>),
     fieldLabel("LbNote", "GBboutons", {252, 56, 236, 13}, TextId::TaskFieldNote, 10),
-    field("EdNote", ControlKind::Edit, "GBboutons", {252, 70, 236, 21}, 11, Form::Handler(&Ttache::BoutonTexteChange)),
-    button("BtAjouter", "GBboutons", {252, 98, 116, 23}, TextId::TaskAdd, 12, Form::Handler(&Ttache::BtAjouterClick)),
-    button("BtSupprimer", "GBboutons", {372, 98, 116, 23}, TextId::TaskRemove, 13, Form::Handler(&Ttache::BtSupprimerClick)),
-    button("BtMonter", "GBboutons", {252, 124, 116, 23}, TextId::TaskMoveUp, 14, Form::Handler(&Ttache::BtMonterClick)),
-    button("BtDescendre", "GBboutons", {372, 124, 116, 23}, TextId::TaskMoveDown, 15, Form::Handler(&Ttache::BtDescendreClick)),
+    field("EdNote", ControlKind::Edit, "GBboutons", {252, 70, 236, 21}, 11, Form::Handler<&Ttache::BoutonTexteChange>),
+    button("BtAjouter", "GBboutons", {252, 98, 116, 23}, TextId::TaskAdd, 12, Form::Handler<&Ttache::BtAjouterClick>),
+    button("BtSupprimer", "GBboutons", {372, 98, 116, 23}, TextId::TaskRemove, 13, Form::Handler<&Ttache::BtSupprimerClick>),
+    button("BtMonter", "GBboutons", {252, 124, 116, 23}, TextId::TaskMoveUp, 14, Form::Handler<&Ttache::BtMonterClick>),
+    button("BtDescendre", "GBboutons", {372, 124, 116, 23}, TextId::TaskMoveDown, 15, Form::Handler<&Ttache::BtDescendreClick>),
     checkBox("CkLiens", "GBboutons", {252, 154, 236, 17}, TextId::TaskCommandLinks, 16),
     checkBox("CkSansFleche", "GBboutons", {252, 172, 236, 17}, TextId::TaskWithoutArrow, 17),
     fieldLabel("LbDefaut", "GBboutons", {252, 194, 236, 13}, TextId::TaskFieldDefaultButton, 18),
-    field("CbDefaut", ControlKind::ComboBox, "GBboutons", {252, 208, 236, 150}, 19, Form::Handler(&Ttache::CbDefautChange)),
+    field("CbDefaut", ControlKind::ComboBox, "GBboutons", {252, 208, 236, 150}, 19, Form::Handler<&Ttache::CbDefautChange>),
 
     {"GBradios", ControlKind::GroupBox, "", {4, 242, 246, 304}, TextId::TaskGroupRadioButtons, 2},
     fieldLabel("LbRadios", "GBradios", {8, 16, 230, 13}, TextId::TaskGroupRadioButtons, 0),
-    field("LsRadios", ControlKind::ListBox, "GBradios", {8, 30, 230, 130}, 1, Form::Handler(&Ttache::LsRadiosChange)),
+    field("LsRadios", ControlKind::ListBox, "GBradios", {8, 30, 230, 130}, 1, Form::Handler<&Ttache::LsRadiosChange>),
     fieldLabel("LbRadioTexte", "GBradios", {8, 166, 230, 13}, TextId::TaskFieldText, 2),
-    field("EdRadioTexte", ControlKind::Edit, "GBradios", {8, 180, 230, 21}, 3, Form::Handler(&Ttache::EdRadioTexteChange)),
-    button("BtRadioAjouter", "GBradios", {8, 206, 113, 23}, TextId::TaskAdd, 4, Form::Handler(&Ttache::BtRadioAjouterClick)),
+    field("EdRadioTexte", ControlKind::Edit, "GBradios", {8, 180, 230, 21}, 3, Form::Handler<&Ttache::EdRadioTexteChange>),
+    button("BtRadioAjouter", "GBradios", {8, 206, 113, 23}, TextId::TaskAdd, 4, Form::Handler<&Ttache::BtRadioAjouterClick>),
     button("BtRadioSupprimer", "GBradios", {125, 206, 113, 23}, TextId::TaskRemove, 5,
-           Form::Handler(&Ttache::BtRadioSupprimerClick)),
-    button("BtRadioMonter", "GBradios", {8, 232, 113, 23}, TextId::TaskMoveUp, 6, Form::Handler(&Ttache::BtRadioMonterClick)),
+           Form::Handler<&Ttache::BtRadioSupprimerClick>),
+    button("BtRadioMonter", "GBradios", {8, 232, 113, 23}, TextId::TaskMoveUp, 6, Form::Handler<&Ttache::BtRadioMonterClick>),
     button("BtRadioDescendre", "GBradios", {125, 232, 113, 23}, TextId::TaskMoveDown, 7,
-           Form::Handler(&Ttache::BtRadioDescendreClick)),
+           Form::Handler<&Ttache::BtRadioDescendreClick>),
     fieldLabel("LbRadioDefaut", "GBradios", {8, 260, 230, 13}, TextId::TaskFieldDefaultRadioButton, 8),
-    field("CbRadioDefaut", ControlKind::ComboBox, "GBradios", {8, 274, 230, 150}, 9, Form::Handler(&Ttache::CbRadioDefautChange)),
+    field("CbRadioDefaut", ControlKind::ComboBox, "GBradios", {8, 274, 230, 150}, 9, Form::Handler<&Ttache::CbRadioDefautChange>),
 
     {"GBplus", ControlKind::GroupBox, "", {254, 242, 246, 304}, TextId::TaskGroupMore, 3},
     fieldLabel("LbCase", "GBplus", {8, 16, 230, 13}, TextId::TaskDialogFieldVerification, 0),
@@ -156,15 +156,15 @@ const ui::ControlLayout controls[] = {
     codeRadio(CodeTarget::Lazarus),
     codeRadio(CodeTarget::C),
 
-    button("BtReprendre", "", {4, 552, 160, 25}, TextId::TaskTakeOverButton, 6, Form::Handler(&Ttache::BtReprendreClick)),
-    button("BtApercu", "", {168, 552, 121, 25}, TextId::BoxPreviewButton, 7, Form::Handler(&Ttache::BtApercuClick)),
-    button("BtCode", "", {293, 552, 121, 25}, TextId::CodePreviewButton, 8, Form::Handler(&Ttache::BtCodeClick)),
-    button("BtCopier", "", {418, 552, 121, 25}, TextId::CopyCodeButton, 9, Form::Handler(&Ttache::BtCopierClick)),
-    button("BtFermer", "", {675, 552, 75, 25}, TextId::CloseButton, 10, Form::Handler(&Ttache::BtFermerClick)),
+    button("BtReprendre", "", {4, 552, 160, 25}, TextId::TaskTakeOverButton, 6, Form::Handler<&Ttache::BtReprendreClick>),
+    button("BtApercu", "", {168, 552, 121, 25}, TextId::BoxPreviewButton, 7, Form::Handler<&Ttache::BtApercuClick>),
+    button("BtCode", "", {293, 552, 121, 25}, TextId::CodePreviewButton, 8, Form::Handler<&Ttache::BtCodeClick>),
+    button("BtCopier", "", {418, 552, 121, 25}, TextId::CopyCodeButton, 9, Form::Handler<&Ttache::BtCopierClick>),
+    button("BtFermer", "", {675, 552, 75, 25}, TextId::CloseButton, 10, Form::Handler<&Ttache::BtFermerClick>),
     {"StatusBar1", ControlKind::StatusBar, "", {0, 582, 754, 19}, std::nullopt, ui::noTabStop, 0, nullptr, nullptr, statusPanels},
 };
 
-const ui::FormLayout form{L"Ttache", TextId::TaskWindowCaption, 754, 601, ui::BorderStyle::Single, L"MAINICON", controls};
+constexpr ui::FormLayout form{L"Ttache", TextId::TaskWindowCaption, 754, 601, ui::BorderStyle::Single, L"MAINICON", controls};
 
 // The icons' drop-down lists show the system's own icons.
 const wchar_t* const systemIcons[] = {nullptr, IDI_INFORMATION, IDI_WARNING, IDI_ERROR, IDI_SHIELD};

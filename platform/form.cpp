@@ -162,7 +162,7 @@ void Form::ApplyLanguage() {
 void Form::ClickRadio(RadioButton& radio) {
     if (radio.Checked()) return;
     radio.Check();
-    if (const ClickHandler onClick = layoutOf(radio).onClick) (this->*onClick)(radio);
+    if (const ClickHandler onClick = layoutOf(radio).onClick) onClick(*this, radio);
 }
 
 Control& Form::find(std::string_view name) const {
@@ -283,7 +283,7 @@ void Form::OnCommand(WPARAM wParam, LPARAM lParam) {
         // A menu item's command, chosen or by its shortcut; Enter and Escape
         // arrive as IDOK and IDCANCEL, no item's, and are ignored.
         if (lParam != 0 || HIWORD(wParam) > 1) return;
-        if (const MenuItemLayout* item = menuBar_.Choose(LOWORD(wParam)); item && item->onClick) (this->*item->onClick)(item->commandId);
+        if (const MenuItemLayout* item = menuBar_.Choose(LOWORD(wParam)); item && item->onClick) item->onClick(*this, item->commandId);
         return;
     }
     const WORD code = HIWORD(wParam);
@@ -323,7 +323,7 @@ void Form::OnCommand(WPARAM wParam, LPARAM lParam) {
     default:
         return;
     }
-    if (handler) (this->*handler)(*control);
+    if (handler) handler(*this, *control);
 }
 
 }  // namespace quillora::ui

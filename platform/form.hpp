@@ -22,7 +22,9 @@ namespace quillora::ui {
 class Form;
 class Picture;
 
-using ClickHandler = void (Form::*)(Control& sender);
+// A handler of a form's event: a plain function, so that the layout tables
+// that name them are constants; Form::Handler makes one of a method.
+using ClickHandler = void (*)(Form& form, Control& sender);
 
 struct Bounds {
     int left, top, width, height;  // in the parent's client area, at 96 DPI
@@ -82,6 +84,24 @@ struct FormLayout {
 inline constexpr const wchar_t* formFontName = L"MS Sans Serif";
 inline constexpr int formFontPoints = 8;
 
+namespace handlers {
+
+template <typename Method>
+struct MethodTraits;
+template <typename DerivedForm, typename Argument>
+struct MethodTraits<void (DerivedForm::*)(Argument)> {
+    using Derived = DerivedForm;
+    using Parameter = Argument;
+};
+
+// Calls `method` on the form, which is of the class that declares it.
+template <auto method>
+void invoke(Form& form, typename MethodTraits<decltype(method)>::Parameter argument) {
+    (static_cast<typename MethodTraits<decltype(method)>::Derived&>(form).*method)(argument);
+}
+
+}  // namespace handlers
+
 class Form {
 public:
     explicit Form(const FormLayout& layout);
@@ -111,15 +131,10 @@ public:
     MenuBar& Menu() { return menuBar_; }
     const MenuBar& Menu() const { return menuBar_; }
 
-    // Casts a handler of a derived form for the layout tables.
-    template <typename DerivedForm>
-    static ClickHandler Handler(void (DerivedForm::*handler)(Control&)) {
-        return static_cast<ClickHandler>(handler);
-    }
-    template <typename DerivedForm>
-    static MenuHandler Handler(void (DerivedForm::*handler)(int)) {
-        return static_cast<MenuHandler>(handler);
-    }
+    // The handler that calls `method` of a derived form, for the layout
+    // tables: Form::Handler<&TPrincipal::BtcodeClick>.
+    template <auto method>
+    static constexpr auto Handler = &handlers::invoke<method>;
 
 protected:
     // Called once the window, its controls and its menu exist, before it shows.

@@ -18,7 +18,7 @@ namespace quillora::ui {
 
 class Form;
 
-using MenuHandler = void (Form::*)(int commandId);
+using MenuHandler = void (*)(Form& form, int commandId);
 
 enum class MenuCheck { None, Toggle, Radio };
 

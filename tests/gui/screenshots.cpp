@@ -1,6 +1,7 @@
 // Starts the program in the language given, designs a box, and writes PNG
 // pictures of the designer window, its Code menu, the code window and the box
-// preview into the folder given; the English ones' names end in -en.
+// preview, then of the task dialog window and its preview, into the folder
+// given; the English ones' names end in -en.
 #include <windows.h>
 #include <objbase.h>
 #include <shellapi.h>
@@ -15,6 +16,7 @@
 
 #include "driver.hpp"
 #include "language/texts.hpp"
+#include "task_window.hpp"
 #include "message_box.hpp"
 #include "screen.hpp"
 
@@ -82,13 +84,58 @@ struct Scene {
     const wchar_t* suffix;  // of the files' names
     const wchar_t* title;
     const wchar_t* message;
+    TaskDialogDesign task;
 };
 
-constexpr Scene scenes[] = {
+// A task dialog as people design one: command links with notes, Cancel, a
+// check box and a footer.
+TaskDialogDesign taskDesign(std::string title, std::string instruction, std::string content,
+                            std::vector<CustomButton> buttons, std::string verification, std::string footer) {
+    TaskDialogDesign design;
+    design.windowTitle = std::move(title);
+    design.mainInstruction = std::move(instruction);
+    design.content = std::move(content);
+    design.mainIcon = TaskDialogIcon::Warning;
+    design.customButtons = std::move(buttons);
+    design.commandLinks = true;
+    design.commonButtons[static_cast<std::size_t>(CommonButton::Cancel)] = true;
+    design.verificationText = std::move(verification);
+    design.footerText = std::move(footer);
+    design.footerIcon = TaskDialogIcon::Information;
+    return design;
+}
+
+const Scene scenes[] = {
     {Language::French, L"", L"Enregistrer",
-     L"Voulez-vous enregistrer les modifications de l'image ?\r\nElles seront perdues sinon."},
-    {Language::English, L"-en", L"Save", L"Do you want to save the changes to the picture?\r\nThey will be lost otherwise."},
+     L"Voulez-vous enregistrer les modifications de l'image ?\r\nElles seront perdues sinon.",
+     taskDesign("Enregistrement", "Voulez-vous enregistrer l'image ?", "Elle a chang\xC3\xA9 depuis son ouverture.",
+                {{"&Enregistrer", "Sous le m\xC3\xAAme nom"}, {"&Ne pas enregistrer", "Les changements seront perdus"}},
+                "Ne plus demander", "Les copies de s\xC3\xA9" "curit\xC3\xA9 restent dans le dossier de l'image.")},
+    {Language::English, L"-en", L"Save", L"Do you want to save the changes to the picture?\r\nThey will be lost otherwise.",
+     taskDesign("Saving", "Do you want to save the picture?", "It has changed since it was opened.",
+                {{"&Save", "Under the same name"}, {"&Don't save", "The changes will be lost"}}, "Don't ask again",
+                "Backup copies stay in the picture's folder.")},
 };
+
+// The task dialog designer with the scene's design, and its preview.
+void takeTaskScreenshots(const Program& program, const std::wstring& in, const Scene& scene) {
+    const TaskWindow window = openTaskWindow(program);
+    window.enter(scene.task);
+    program.click(window.field(TextId::TaskDialogFieldWindowTitle));
+    writePng(in + L"task-window" + scene.suffix + L".png", window.handle());
+    program.clickLater(window.button(TextId::BoxPreviewButton));
+    HWND dialog = nullptr;
+    waitFor([&] {
+        for (HWND top : topLevelWindows(program.processId())) {
+            if (className(top) == L"#32770" && IsWindowVisible(top)) dialog = top;
+        }
+        return dialog != nullptr;
+    });
+    writePng(in + L"task-preview" + scene.suffix + L".png", dialog);
+    PostMessageW(GetDlgItem(dialog, IDCANCEL), BM_CLICK, 0, 0);
+    waitFor([&] { return isEnabled(window.handle()); });
+    window.click(window.closeButton());
+}
 
 std::wstring shown(TextId id, Language language) { return widen(textOf(id, language)); }
 
@@ -136,6 +183,7 @@ void takeScreenshots(const std::wstring& folder, const Scene& scene) {
     writePng(in + L"code-window" + scene.suffix + L".png", program.codeWindow());
     program.clickLater(program.closeButton());
     waitFor([&] { return !IsWindowVisible(program.codeWindow()); });
+    takeTaskScreenshots(program, in, scene);
     deleteSettings();
 }
 

@@ -87,8 +87,12 @@ std::vector<std::wstring> TaskWindow::items(HWND list) const {
     std::vector<std::wstring> items;
     const auto size = static_cast<std::size_t>(SendMessageW(list, count, 0, 0));
     for (std::size_t i = 0; i < size; ++i) {
-        std::vector<wchar_t> item(static_cast<std::size_t>(SendMessageW(list, length, i, 0)) + 1);
-        SendMessageW(list, text, i, reinterpret_cast<LPARAM>(item.data()));
+        // The program may be filling the list again meanwhile: what is read
+        // then is its items so far.
+        const LRESULT characters = SendMessageW(list, length, i, 0);
+        if (characters < 0) break;
+        std::vector<wchar_t> item(static_cast<std::size_t>(characters) + 1);
+        if (SendMessageW(list, text, i, reinterpret_cast<LPARAM>(item.data())) < 0) break;
         items.emplace_back(item.data());
     }
     return items;

@@ -4,12 +4,17 @@
 // default following, and the other windows waiting while a box is up.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <set>
+
 #include "actions.hpp"
 #include "driver.hpp"
 #include "menu_commands.hpp"
 #include "message_box.hpp"
+#include "pe_file.hpp"
 #include "remote.hpp"
 #include "task_window.hpp"
+#include "messagebox/snippet.hpp"
 #include "taskdialog/code.hpp"
 #include "taskdialog/vocabulary.hpp"
 
@@ -123,6 +128,216 @@ TEST(TaskWindow, FirstStateTabOrderAndEscape) {
     ASSERT_TRUE(answers(window.handle()));
     EXPECT_TRUE(IsWindowVisible(window.handle()));
     EXPECT_EQ(program.text(window.field(TextId::TaskDialogFieldWindowTitle)), L"Titre");
+}
+
+
+// The task dialog comes with no DLL of its own: the program imports what it
+// imported before it, TaskDialogIndirect from comctl32 among them.
+TEST(TaskWindow, TheProgramImportsNoDllItDidNotImportBefore) {
+    const std::optional<PeFile> program = readPeFile(programPath());
+    ASSERT_TRUE(program.has_value());
+    const std::set<std::string> before{"advapi32.dll", "comctl32.dll", "gdi32.dll", "kernel32.dll",
+                                       "msvcrt.dll",   "user32.dll",   "version.dll"};
+    EXPECT_FALSE(program->importedDlls.empty());
+    for (const std::string& dll : program->importedDlls) EXPECT_TRUE(before.contains(dll)) << dll;
+}
+
+// What a design typed in gives when copied: the core's code for it.
+std::wstring codeOf(const TaskDialogDesign& design) {
+    return widen(joinLines(buildTaskDialogCode(design, {})));
+}
+
+TEST(TaskWindow, ClosingAndOpeningItAgainKeepsTheDesign) {
+    Program program;
+    TaskDialogDesign design;
+    design.windowTitle = "Sauvegarde";
+    design.content = "Ligne 1\r\nLigne 2";
+    design.mainIcon = TaskDialogIcon::Shield;
+    design.customButtons = {{"&Enregistrer", "Maintenant"}};
+    design.commandLinks = true;
+    design.radioButtons = {"Un", "Deux"};
+    design.defaultRadioButton = 1;
+    design.options[static_cast<std::size_t>(TaskDialogOption::Minimizable)] = true;
+    {
+        const TaskWindow window = openTaskWindow(program);
+        window.enter(design);
+        window.click(window.closeButton());
+        EXPECT_FALSE(IsWindowVisible(window.handle()));
+    }
+    const TaskWindow window = openTaskWindow(program);
+    EXPECT_EQ(program.text(window.field(TextId::TaskDialogFieldContent)), L"Ligne 1\r\nLigne 2");
+    EXPECT_EQ(window.items(window.field(TextId::TaskFieldCustomButtons)), std::vector<std::wstring>{L"&Enregistrer"});
+    EXPECT_EQ(window.selected(window.field(TextId::TaskFieldDefaultRadioButton)), 2u);
+    putOnClipboard(L"avant");
+    program.clickLater(window.button(TextId::CopyCodeButton));
+    EXPECT_TRUE(waitFor([&] { return clipboardUnicodeText() == codeOf(design); }));
+}
+
+TEST(TaskWindow, NeitherDesignerTakesInputWhileABoxOrTheCodeWindowIsOpen) {
+    Program program;
+    const TaskWindow window = openTaskWindow(program);
+
+    // The MessageBox designer's box keeps the task window waiting too.
+    const HWND box = openBoxPreview(program);
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(isEnabled(window.handle()));
+    ASSERT_TRUE(closeBox(program, box));
+    EXPECT_TRUE(waitFor([&] { return isEnabled(window.handle()); }));
+
+    // The code window, opened from the task window, keeps both waiting, and
+    // gives the task window back its place.
+    program.clickLater(window.button(TextId::CodePreviewButton));
+    ASSERT_TRUE(waitFor([&] { return IsWindowVisible(program.codeWindow()) != FALSE; }));
+    EXPECT_FALSE(isEnabled(window.handle()));
+    EXPECT_FALSE(isEnabled(program.designer()));
+    EXPECT_EQ(program.text(program.codeText()), codeOf({}));
+    ASSERT_TRUE(closeCodeWindow(program));
+    EXPECT_TRUE(isEnabled(window.handle()));
+    EXPECT_TRUE(waitFor([&] { return GetForegroundWindow() == window.handle(); }));
+}
+
+// Keys pressed one after the other, each a letter or a key, as typing does.
+void type(const Program& program, std::string_view letters) {
+    for (char letter : letters) program.pressKey(static_cast<WORD>(std::toupper(static_cast<unsigned char>(letter))));
+}
+
+// Presses Tab until the focus is on `control`; false if it never comes.
+bool tabTo(const Program& program, HWND control, bool backwards = false) {
+    for (int presses = 0; presses < 60 && program.focus() != control; ++presses) {
+        const HWND before = program.focus();
+        if (backwards) {
+            program.pressKeys({VK_SHIFT, VK_TAB});
+        } else {
+            program.pressKey(VK_TAB);
+        }
+        if (!waitFor([&] { return program.focus() != before; })) return false;
+    }
+    return program.focus() == control;
+}
+
+TEST(TaskWindow, BothListsAreEditedByTheKeyboardAloneAndTheDefaultsFollow) {
+    Program program;
+    const TaskWindow window = openTaskWindow(program);
+    const HWND list = window.field(TextId::TaskFieldCustomButtons);
+    const HWND text = window.field(TextId::TaskFieldText);
+
+    // Add a button: its name is selected in its field, to be typed over.
+    ASSERT_TRUE(tabTo(program, window.button(TextId::TaskAdd, 0)));
+    program.pressKey(VK_SPACE);
+    ASSERT_TRUE(waitFor([&] { return program.focus() == text; }));
+    type(program, "sauver");
+    program.pressKey(VK_TAB);
+    type(program, "vite");
+    ASSERT_TRUE(tabTo(program, window.button(TextId::TaskAdd, 0)));
+    program.pressKey(VK_SPACE);
+    ASSERT_TRUE(waitFor([&] { return program.focus() == text; }));
+    type(program, "fermer");
+    ASSERT_TRUE(waitFor([&] { return window.items(list) == std::vector<std::wstring>{L"sauver", L"fermer"}; }));
+
+    // Up in the list selects the first; Descendre moves it down, still selected.
+    ASSERT_TRUE(tabTo(program, list, true));
+    program.pressKey(VK_UP);
+    ASSERT_TRUE(waitFor([&] { return program.text(text) == L"sauver"; }));
+    ASSERT_TRUE(tabTo(program, window.button(TextId::TaskMoveDown, 0)));
+    program.pressKey(VK_SPACE);
+    ASSERT_TRUE(waitFor([&] { return window.items(list) == std::vector<std::wstring>{L"fermer", L"sauver"}; }));
+    EXPECT_EQ(window.selected(list), 1u);
+
+    // The default: Down in the drop-down list chooses "sauver"; it follows
+    // it up, and when it goes, the first button is the default again, silently.
+    const HWND defaultButton = window.field(TextId::TaskFieldDefaultButton);
+    ASSERT_TRUE(tabTo(program, defaultButton));
+    program.pressKey(VK_DOWN);
+    ASSERT_TRUE(waitFor([&] { return window.selected(defaultButton) == 1u; }));
+    ASSERT_TRUE(tabTo(program, window.button(TextId::TaskMoveUp, 0), true));
+    program.pressKey(VK_SPACE);
+    ASSERT_TRUE(waitFor([&] { return window.items(list) == std::vector<std::wstring>{L"sauver", L"fermer"}; }));
+    EXPECT_EQ(window.selected(defaultButton), 0u) << "the default followed its button";
+    ASSERT_TRUE(tabTo(program, window.button(TextId::TaskRemove, 0), true));
+    program.pressKey(VK_SPACE);
+    ASSERT_TRUE(waitFor([&] { return window.items(list) == std::vector<std::wstring>{L"fermer"}; }));
+    EXPECT_EQ(window.items(defaultButton), std::vector<std::wstring>{L"\u00ab fermer \u00bb"});
+    EXPECT_EQ(window.selected(defaultButton), 0u);
+    EXPECT_EQ(window.statusText(0), L"") << "no rule broken";
+
+    // The radio buttons the same way: two added, the second made the default,
+    // then removed: none selected again.
+    const HWND radios = window.field(TextId::TaskGroupRadioButtons);
+    for (const char* name : {"rouge", "vert"}) {
+        ASSERT_TRUE(tabTo(program, window.button(TextId::TaskAdd, 1)));
+        program.pressKey(VK_SPACE);
+        ASSERT_TRUE(waitFor([&] { return program.focus() == window.field(TextId::TaskFieldText, 1); }));
+        type(program, name);
+    }
+    ASSERT_TRUE(waitFor([&] { return window.items(radios) == std::vector<std::wstring>{L"rouge", L"vert"}; }));
+    const HWND defaultRadio = window.field(TextId::TaskFieldDefaultRadioButton);
+    ASSERT_TRUE(tabTo(program, defaultRadio));
+    program.pressKey(VK_END);
+    ASSERT_TRUE(waitFor([&] { return window.selected(defaultRadio) == 2u; }));
+    ASSERT_TRUE(tabTo(program, window.button(TextId::TaskRemove, 1), true));
+    program.pressKey(VK_SPACE);
+    ASSERT_TRUE(waitFor([&] { return window.items(radios) == std::vector<std::wstring>{L"rouge"}; }));
+    EXPECT_EQ(window.selected(defaultRadio), 0u) << "Aucun";
+
+    TaskDialogDesign design;
+    design.customButtons = {{"fermer", ""}};
+    design.radioButtons = {"rouge"};
+    putOnClipboard(L"avant");
+    program.clickLater(window.button(TextId::CopyCodeButton));
+    EXPECT_TRUE(waitFor([&] { return clipboardUnicodeText() == codeOf(design); }));
+}
+
+// A click of the mouse on the item at `index` of a list box.
+void clickItem(HWND list, std::size_t index) {
+    const auto height = static_cast<int>(SendMessageW(list, LB_GETITEMHEIGHT, 0, 0));
+    const LPARAM point = MAKELPARAM(4, height * static_cast<int>(index) + height / 2);
+    SendMessageW(list, WM_LBUTTONDOWN, MK_LBUTTON, point);
+    SendMessageW(list, WM_LBUTTONUP, 0, point);
+}
+
+TEST(TaskWindow, BothListsAreEditedByTheMouseAndTheDefaultsFollow) {
+    Program program;
+    const TaskWindow window = openTaskWindow(program);
+    const HWND list = window.field(TextId::TaskFieldCustomButtons);
+    window.setChecked(TextId::CommonButtonCancel, true);
+    for (const char* name : {"Un", "Deux", "Trois"}) {
+        window.click(window.button(TextId::TaskAdd, 0));
+        window.setText(TextId::TaskFieldText, name);
+    }
+    clickItem(list, 1);
+    ASSERT_TRUE(waitFor([&] { return program.text(window.field(TextId::TaskFieldText)) == L"Deux"; }));
+    window.setText(TextId::TaskFieldNote, "Une note");
+
+    // "Deux" the default; moved to the top, still the default; removed: the
+    // first custom button, Windows' rule, silently.
+    const HWND defaultButton = window.field(TextId::TaskFieldDefaultButton);
+    EXPECT_EQ(window.items(defaultButton), (std::vector<std::wstring>{L"\u00ab Un \u00bb", L"\u00ab Deux \u00bb",
+                                                                      L"\u00ab Trois \u00bb", L"Annuler"}));
+    window.select(defaultButton, 1);
+    window.click(window.button(TextId::TaskMoveUp, 0));
+    EXPECT_EQ(window.items(list), (std::vector<std::wstring>{L"Deux", L"Un", L"Trois"}));
+    EXPECT_EQ(window.selected(defaultButton), 0u);
+    clickItem(list, 2);
+    window.click(window.button(TextId::TaskMoveUp, 0));
+    EXPECT_EQ(window.items(list), (std::vector<std::wstring>{L"Deux", L"Trois", L"Un"}));
+    EXPECT_EQ(window.selected(defaultButton), 0u) << "still Deux";
+    clickItem(list, 0);
+    window.click(window.button(TextId::TaskRemove, 0));
+    EXPECT_EQ(window.items(list), (std::vector<std::wstring>{L"Trois", L"Un"}));
+    EXPECT_EQ(window.selected(list), 0u);
+    EXPECT_EQ(window.selected(defaultButton), 0u) << "the first custom button";
+    EXPECT_EQ(window.statusText(0), L"") << "said nothing";
+
+    // Cancel chosen, then unchecked: a default the dialog lacks is refused,
+    // and its code cannot be copied until mended.
+    window.select(defaultButton, 2);
+    window.setChecked(TextId::CommonButtonCancel, false);
+    EXPECT_EQ(window.statusText(0), L"Le bouton par d\u00e9faut n'est pas l'un des boutons de la bo\u00eete.");
+    EXPECT_FALSE(isEnabled(window.button(TextId::CopyCodeButton)));
+    EXPECT_FALSE(isEnabled(window.button(TextId::CodePreviewButton)));
+    window.setChecked(TextId::CommonButtonCancel, true);
+    EXPECT_EQ(window.statusText(0), L"");
+    EXPECT_TRUE(isEnabled(window.button(TextId::CopyCodeButton)));
 }
 
 }  // namespace

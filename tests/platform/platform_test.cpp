@@ -201,8 +201,8 @@ public:
 
 private:
     static inline const ControlLayout controls[] = {
-        {"Go", ControlKind::Button, "", {4, 4, 80, 25}, TextId::CloseButton, 0, 0, Form::Handler(&ThrowingForm::GoClick)},
-        {"Fail", ControlKind::Button, "", {4, 34, 80, 25}, TextId::CopyCodeButton, 1, 0, Form::Handler(&ThrowingForm::FailClick)},
+        {"Go", ControlKind::Button, "", {4, 4, 80, 25}, TextId::CloseButton, 0, 0, Form::Handler<&ThrowingForm::GoClick>},
+        {"Fail", ControlKind::Button, "", {4, 34, 80, 25}, TextId::CopyCodeButton, 1, 0, Form::Handler<&ThrowingForm::FailClick>},
     };
     static constexpr FormLayout layout{L"QuilloraThrowingForm", TextId::ProductName, 100, 70, BorderStyle::Single, nullptr, controls};
 };
