@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "actions.hpp"
 #include "menu_commands.hpp"
+#include "messagebox/choices.hpp"
 #include "remote.hpp"
 #include "taskdialog/vocabulary.hpp"
 
@@ -153,7 +153,7 @@ void TaskWindow::emptyDesign() const {
     const Language language = program_.language();
     for (TextId caption : {info(IconKind::None).caption, info(ButtonSet::AbortRetryIgnore).caption,
                            info(DefaultButton::First).caption}) {
-        program_.click(program_.button(shownText(caption, language)));
+        program_.click(program_.button(widen(textOf(caption, language))));
     }
     program_.setText(program_.edit(0), L"");
     program_.setText(program_.edit(1), L"");
