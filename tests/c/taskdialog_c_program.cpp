@@ -4,6 +4,7 @@
 
 #include "language/texts.hpp"
 #include "messagebox/snippet.hpp"
+#include "source_lines.hpp"
 #include "taskdialog/c_constants.hpp"
 
 namespace quillora::testing {
@@ -244,7 +245,7 @@ std::string pastedCase(std::size_t number, const TaskDialogCCase& c) {
     const std::string hitArguments =
         std::string(c.design.radioButtons.empty() ? "-1" : "radio") + ", " +
         (c.design.verificationText.empty() ? std::string("-1") : std::string(textOf(TextId::TaskDialogNameChecked, language)));
-    const std::vector<std::string> lines = buildTaskDialogCode(c.design, c.form);
+    const std::vector<std::string> lines = physicalLines(c.code);
     const bool hasFileScope = std::find(lines.begin(), lines.end(), functionScope) != lines.end();
     std::string fileScope;
     std::string body;

@@ -16,6 +16,7 @@ struct TaskDialogCCase {
     std::string name;
     TaskDialogDesign design;
     TaskDialogCodeForm form;
+    std::string code;  // as pasted, its lines separated by CR LF: the core's, or what the program copied
 };
 
 // One source for C11 and C++11 and later. It prints, per case, one "dump"

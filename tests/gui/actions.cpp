@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "copied_code.hpp"
 #include "french_text.hpp"
 #include "menu_commands.hpp"
 #include "message_box.hpp"
@@ -160,6 +161,17 @@ void expectClipboardRefusalLosesNothing(const Program& program, const wchar_t* a
     EXPECT_FALSE(IsWindowVisible(program.codeWindow()));
     program.clickLater(program.button(shownText(TextId::CopyCodeButton, language)));
     EXPECT_TRUE(waitFor([&] { return clipboardUnicodeText() == snippet; })) << "the next copy works";
+}
+
+std::filesystem::path copyingFolder(const std::string& name) {
+    const std::wstring variable = widen(testing::copiedCodeFolderVariable);
+    const DWORD size = GetEnvironmentVariableW(variable.c_str(), nullptr, 0);
+    if (size == 0) return {};
+    std::wstring root(size, L'\0');
+    root.resize(GetEnvironmentVariableW(variable.c_str(), root.data(), size));
+    const std::filesystem::path folder = std::filesystem::path(root) / name;
+    testing::emptyCopiedFolder(folder);
+    return folder;
 }
 
 std::wstring frenchText(std::size_t utf8Bytes) { return widen(quillora::testing::frenchText(utf8Bytes)); }

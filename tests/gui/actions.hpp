@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <chrono>
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <tuple>
@@ -81,6 +82,11 @@ void expectWindowsSpeak(const Program& program, Language language);
 // The program speaking `language`.
 void expectClipboardRefusalLosesNothing(const Program& program, const wchar_t* actionCaption, const std::wstring& snippet,
                                         Language language = Language::French);
+
+// The folder `name` for the files of a copying, emptied, in the folder CTest
+// names for the compilers of copied code (tests/copied); empty when it
+// names none.
+std::filesystem::path copyingFolder(const std::string& name);
 
 // Long French text as people write it in messages (see french_text.hpp).
 std::wstring frenchText(std::size_t utf8Bytes);

@@ -43,16 +43,6 @@ void enterDesign(const Program& program, const DesignerChoices& choices) {
     program.chooseMenuItem(commands::firstModality + static_cast<int>(choices.options.modality));
 }
 
-// The folder CTest names (tests/copied); empty when none.
-std::filesystem::path copiedFolder() {
-    const std::wstring name = widen(testing::copiedCodeFolderVariable);
-    const DWORD size = GetEnvironmentVariableW(name.c_str(), nullptr, 0);
-    if (size == 0) return {};
-    std::wstring folder(size, L'\0');
-    folder.resize(GetEnvironmentVariableW(name.c_str(), folder.data(), size));
-    return folder;
-}
-
 CopiedKind kindOf(const CodeForm& form) {
     return form.call == CallForm::MessageBoxW ? CopiedKind::CMessageBox : CopiedKind::DelphiMessageBox;
 }
@@ -66,9 +56,8 @@ std::string fileName(const CodeForm& form, Language language) {
 TEST(CopiedCode, EveryCodeFormInBothLanguagesIsWrittenForTheCompilers) {
     // Run alone, it has nowhere to write; under CTest the compilers' test
     // then fails for want of the files.
-    const std::filesystem::path folder = copiedFolder();
+    const std::filesystem::path folder = copyingFolder("messagebox");
     if (folder.empty()) GTEST_SKIP() << testing::copiedCodeFolderVariable << " names no folder to write into";
-    testing::emptyCopiedFolder(folder);
 
     const DesignerChoices choices = writersAtWork();
     Program program;

@@ -16,6 +16,8 @@
 #include "message_box.hpp"
 #include "messagebox/snippet.hpp"
 #include "pe_file.hpp"
+#include "task_window.hpp"
+#include "task_window_checks.hpp"
 
 namespace quillora::gui {
 namespace {
@@ -248,6 +250,50 @@ TEST_F(ShippedProgram, EscapeInTheMessageKeepsIt) {
     ASSERT_TRUE(waitFor([&] { return program_->focus() != message; })) << "the Tab after the Escape was handled";
     EXPECT_FALSE(program_->waitForExit(0ms).has_value());
     EXPECT_EQ(program_->text(message), L"Message tap\u00e9");
+}
+
+// The task dialog window, opened by Ctrl+T: a small design typed in, its
+// real dialog previewed and closed by a custom button, its C code copied.
+TEST_F(ShippedProgram, TheTaskDialogWindowPreviewsAndCopiesADesign) {
+    program_->pressKeys({VK_CONTROL, 'T'});
+    const TaskWindow window(*program_);
+    TaskDialogDesign design;
+    design.windowTitle = "Sauvegarde";
+    design.mainInstruction = "Enregistrer les changements ?";
+    design.content = "Fichier : été.txt";
+    design.commonButtons[static_cast<std::size_t>(CommonButton::Cancel)] = true;
+    design.customButtons = {{"&Enregistrer", ""}, {"&Ne pas enregistrer", ""}};
+    design.radioButtons = {"PNG", "JPEG"};
+    design.defaultRadioButton = 1;
+    design.verificationText = "Ne plus demander";
+    window.enter(design);
+
+    program_->clickLater(window.button(TextId::BoxPreviewButton));
+    HWND dialog = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        for (HWND top : topLevelWindows(program_->processId())) {
+            if (className(top) == L"#32770" && IsWindowVisible(top) && GetWindow(top, GW_OWNER) == window.handle()) dialog = top;
+        }
+        return dialog != nullptr && answers(dialog);
+    }));
+    EXPECT_EQ(windowText(dialog), L"Sauvegarde");
+    const HWND save = GetDlgItem(dialog, customButtonId(0)), dontSave = GetDlgItem(dialog, customButtonId(1));
+    ASSERT_NE(dontSave, nullptr);
+    EXPECT_EQ(windowText(save), L"&Enregistrer");
+    EXPECT_EQ(windowText(dontSave), L"&Ne pas enregistrer");
+    EXPECT_EQ(windowStyle(save) & 0xF, BS_DEFPUSHBUTTON) << "the first custom button, by default";
+    EXPECT_NE(GetDlgItem(dialog, IDCANCEL), nullptr);
+    EXPECT_TRUE(isChecked(GetDlgItem(dialog, radioButtonId(1))));
+    // The status bar's answer is read from the program's memory, which
+    // qemu's emulation of the 32-bit program hides from this one: the
+    // task window's own tests check it.
+    PostMessageW(dontSave, BM_CLICK, 0, 0);
+    EXPECT_TRUE(waitFor([&] { return !IsWindow(dialog); }));
+    ASSERT_TRUE(waitFor([&] { return isEnabled(window.handle()); }));
+
+    window.chooseTarget(CodeTarget::C);
+    expectCopies(window, design, {CodeTarget::C});
+    window.click(window.closeButton());
 }
 
 TEST_F(ShippedProgram, TheLanguageSwitchesBothWaysFromTheMenuAndKeepsTheDesign) {

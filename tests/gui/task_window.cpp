@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "menu_commands.hpp"
+#include "messagebox/choices.hpp"
 #include "remote.hpp"
 #include "taskdialog/vocabulary.hpp"
 
@@ -146,6 +147,27 @@ void TaskWindow::enter(const TaskDialogDesign& design) const {
     setText(TextId::TaskDialogFieldFooter, design.footerText);
     select(field(TextId::TaskFieldFooterIcon), static_cast<std::size_t>(design.footerIcon));
     for (const TaskDialogOptionInfo& option : taskDialogOptions) setChecked(option.caption, design.has(option.value));
+}
+
+void TaskWindow::emptyDesign() const {
+    const Language language = program_.language();
+    for (TextId caption : {info(IconKind::None).caption, info(ButtonSet::AbortRetryIgnore).caption,
+                           info(DefaultButton::First).caption}) {
+        program_.click(program_.button(widen(textOf(caption, language))));
+    }
+    program_.setText(program_.edit(0), L"");
+    program_.setText(program_.edit(1), L"");
+    click(button(TextId::TaskTakeOverButton));
+    // Removing the default button leaves none chosen, as at the start.
+    for (int removed = 0; removed < 3; ++removed) click(button(TextId::TaskRemove, 0));
+}
+
+void TaskWindow::chooseTarget(CodeTarget target) const { click(button(info(target).caption)); }
+
+bool TaskWindow::copyCode() const {
+    const DWORD before = GetClipboardSequenceNumber();
+    PostMessageW(button(TextId::CopyCodeButton), BM_CLICK, 0, 0);
+    return waitFor([&] { return GetClipboardSequenceNumber() != before; }) && answers(window_);
 }
 
 }  // namespace quillora::gui

@@ -12,6 +12,7 @@
 
 #include "driver.hpp"
 #include "language/texts.hpp"
+#include "taskdialog/code_target.hpp"
 #include "taskdialog/design.hpp"
 
 namespace quillora::gui {
@@ -50,6 +51,15 @@ public:
 
     // Types `design` into the window, which must show the starting design.
     void enter(const TaskDialogDesign& design) const;
+
+    // Brings the window back to the starting design as a person can: sets
+    // the MessageBox designer to "Abandonner - Réessayer - Ignorer" with no
+    // icon and no texts, takes it over, then removes its three buttons.
+    void emptyDesign() const;
+    void chooseTarget(CodeTarget target) const;
+    // Presses "Copier le code" and waits until the clipboard changed and the
+    // window answers again.
+    bool copyCode() const;
 
 private:
     const Program& program_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "language/texts.hpp"
+#include "source_lines.hpp"
 #include "taskdialog_runs.hpp"
 
 namespace quillora::testing {
@@ -90,7 +91,7 @@ PastedCase pastedCase(std::size_t number, const TaskDialogPascalCase& c) {
     std::string body;
     bool inBody = false;
     int block = 0;
-    for (std::string line : buildTaskDialogCode(c.design, c.form)) {
+    for (std::string line : physicalLines(c.code)) {
         if (line.starts_with("var ")) {
             inBody = true;
             pasted.implementations += "procedure " + className + ".Run;\n";

@@ -17,6 +17,7 @@ struct TaskDialogPascalCase {
     std::string name;
     TaskDialogDesign design;
     TaskDialogCodeForm form;  // target Delphi or Lazarus
+    std::string code;         // as pasted, its lines separated by CR LF: the core's, or what the program copied
 };
 
 // Whether Escape and the close box close the dialog in that target: the LCL

@@ -1,35 +1,17 @@
 // Writes every design of the table in both answer forms and both value
 // forms, in French and in English, for Delphi and for Lazarus, and compiles
-// each target's code as one Free Pascal program: Delphi's in Delphi Unicode
-// mode against a stand-in Vcl.Dialogs written from Delphi's documentation
-// (taskdialog/vcl), Lazarus's in objfpc and in Delphi mode against the real
-// LCL of Debian's Lazarus packages with the nogui widgetset. Each program
-// runs natively, once per answer of each dialog: the dialog writes out what
-// it was given, which the test holds against the design as each library
-// must be given it, and answers what the test chose; the test checks that
-// exactly that answer's block ran, with the radio button's id and the check
-// box's state.
+// each target's code as one Free Pascal program: Delphi's against a
+// stand-in Vcl.Dialogs, Lazarus's against the real LCL, then runs it once
+// per answer of each dialog (taskdialog_pascal_run.hpp).
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <map>
-#include <sstream>
-
-#include "run_command.hpp"
+#include "messagebox/snippet.hpp"
 #include "taskdialog/vocabulary.hpp"
 #include "taskdialog_designs.hpp"
-#include "taskdialog_pascal_program.hpp"
-#include "taskdialog_runs.hpp"
-#include "utf16.hpp"
+#include "taskdialog_pascal_run.hpp"
 
 namespace quillora::testing {
 namespace {
-
-namespace fs = std::filesystem;
-
-const fs::path sources = QUILLORA_TASKDIALOG_PASCAL_SOURCES;
-const fs::path work = QUILLORA_TASKDIALOG_PASCAL_WORKDIR;
 
 std::vector<TaskDialogPascalCase> cases(CodeTarget target) {
     std::vector<TaskDialogPascalCase> all;
@@ -39,281 +21,24 @@ std::vector<TaskDialogPascalCase> cases(CodeTarget target) {
         for (const auto& values : valueForms) {
             for (const auto& answers : answerForms) {
                 const Language language = (d + f++) % 2 == 0 ? Language::French : Language::English;
+                const TaskDialogCodeForm form{target, values.value, answers.value, language};
                 all.push_back({designs[d].name + ", " + std::string(values.storedWord) + " " +
                                    std::string(answers.storedWord) + " " + std::string(info(language).storedWord),
-                               designs[d].design, {target, values.value, answers.value, language}});
+                               designs[d].design, form, joinLines(buildTaskDialogCode(designs[d].design, form))});
             }
         }
     }
     return all;
 }
 
-// A text as the library holds it: UTF-16 in Delphi, UTF-8 in the LCL.
-std::string hexOf(const std::string& text, CodeTarget target) {
-    if (target == CodeTarget::Delphi) return hexUnits(utf16Of(text));
-    static const char digits[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        out += digits[c >> 4];
-        out += digits[c & 15];
-    }
-    return out;
-}
-
-std::string digit(bool b) { return b ? "1" : "0"; }
-
-// The fields of a line; a key given several times keeps each value.
-std::multimap<std::string, std::string> fieldsOf(const std::string& line) {
-    std::multimap<std::string, std::string> fields;
-    std::istringstream words(line);
-    for (std::string word; words >> word;) {
-        const std::size_t equals = word.find('=');
-        if (equals != std::string::npos) fields.emplace(word.substr(0, equals), word.substr(equals + 1));
-    }
-    return fields;
-}
-
-std::vector<std::string> all(const std::multimap<std::string, std::string>& fields, const std::string& key) {
-    std::vector<std::string> values;
-    for (auto [it, last] = fields.equal_range(key); it != last; ++it) values.push_back(it->second);
-    return values;
-}
-
-std::string one(const std::multimap<std::string, std::string>& fields, const std::string& key) {
-    const auto it = fields.find(key);
-    return it == fields.end() ? "<none>" : it->second;
-}
-
-// A caption as the LCL must be given it: no control character, which would
-// cut it in two, and never blank, which would lose it; a command link's note
-// after the two characters \n.
-std::string lazarusCaption(std::string text, const std::string& note) {
-    for (char& c : text) {
-        if (static_cast<unsigned char>(c) < 0x20) c = ' ';
-    }
-    if (text.find_first_not_of(' ') == std::string::npos) text = "\xC2\xA0";
-    if (note.empty()) return text;
-    std::string mendedNote = note;
-    for (char& c : mendedNote) {
-        if (static_cast<unsigned char>(c) < 0x20) c = ' ';
-    }
-    return text + "\\n" + mendedNote;
-}
-
-// What Windows shows for that caption once the LCL turned \n into a line break.
-std::string windowsCaption(std::string caption) {
-    for (std::size_t at = caption.find("\\n"); at != std::string::npos; at = caption.find("\\n", at + 1)) {
-        caption.replace(at, 2, "\n");
-    }
-    return caption;
-}
-
-std::string caption(const TaskDialogDesign& design, std::size_t button, CodeTarget target) {
-    const CustomButton& custom = design.customButtons[button];
-    if (target == CodeTarget::Delphi) return custom.text;
-    return lazarusCaption(custom.text, design.commandLinks ? custom.note : std::string());
-}
-
-std::string radioCaption(const TaskDialogDesign& design, std::size_t radio, CodeTarget target) {
-    return target == CodeTarget::Delphi ? design.radioButtons[radio] : lazarusCaption(design.radioButtons[radio], "");
-}
-
-// The flags the code must set, in TTaskDialogFlag's order.
-std::string expectedFlags(const TaskDialogDesign& design, CodeTarget target) {
-    const bool expanded = !design.expanded.text.empty();
-    const std::pair<bool, const char*> flags[] = {
-        {design.has(TaskDialogOption::Hyperlinks), "tfEnableHyperlinks"},
-        {design.has(TaskDialogOption::Cancellation), "tfAllowDialogCancellation"},
-        {design.commandLinks && !design.commandLinksWithoutArrow, "tfUseCommandLinks"},
-        {design.commandLinks && design.commandLinksWithoutArrow, "tfUseCommandLinksNoIcon"},
-        {expanded && design.expanded.inFooter, "tfExpandFooterArea"},
-        {expanded && design.expanded.shownAtStart, "tfExpandedByDefault"},
-        {!design.verificationText.empty() && design.verificationChecked, "tfVerificationFlagChecked"},
-        {design.has(TaskDialogOption::CentredOnOwner), "tfPositionRelativeToWindow"},
-        {design.has(TaskDialogOption::RightToLeft), "tfRtlLayout"},
-        {!design.radioButtons.empty() && !design.defaultRadioButton, "tfNoDefaultRadioButton"},
-        {design.has(TaskDialogOption::Minimizable), "tfCanBeMinimized"},
-        {design.has(TaskDialogOption::SizeToContent) && target == CodeTarget::Delphi, "tfSizeToContent"},
-    };
-    std::string set;
-    for (const auto& [on, name] : flags) {
-        if (on) set += std::string(name) + ",";
-    }
-    return set;
-}
-
-// The default Windows shows: the design's, but for a Close default, which
-// the LCL cannot ask for: then Windows takes the first button.
-int expectedDefault(const TaskDialogDesign& design, CodeTarget target) {
-    if (target == CodeTarget::Lazarus && design.defaultButton == DefaultButtonChoice(CommonButton::Close)) {
-        TaskDialogDesign unchosen = design;
-        unchosen.defaultButton = std::monostate{};
-        return defaultButtonId(unchosen);
-    }
-    return defaultButtonId(design);
-}
-
-// The ModalResult of an answer in that library.
-int modalResultOf(const DialogAnswer& answer, CodeTarget target) {
-    if (target == CodeTarget::Lazarus && answer.kind == DialogAnswer::Kind::Common && answer.common == CommonButton::Close) {
-        return 11;  // the LCL's mrClose
-    }
-    return answer.windowsId();
-}
-
-constexpr int tdiOrdinals[] = {0, 3, 1, 2, 4};  // TaskDialogIcon's order: None, Information, Warning, Error, Shield
-
-void checkDump(const TaskDialogDesign& design, CodeTarget target, const std::multimap<std::string, std::string>& dump) {
-    const auto hex = [target](const std::string& text) { return hexOf(text, target); };
-    EXPECT_EQ(one(dump, "caption"), hex(design.windowTitle)) << "Caption";
-    EXPECT_EQ(one(dump, "title"), hex(design.mainInstruction)) << "Title";
-    EXPECT_EQ(one(dump, "text"), hex(design.content)) << "Text";
-    EXPECT_EQ(one(dump, "mainicon"), std::to_string(tdiOrdinals[static_cast<int>(design.mainIcon)])) << "MainIcon";
-    std::string common;
-    for (std::size_t button = 0; button < commonButtonCount; ++button) {
-        if (design.commonButtons[button]) common += std::to_string(button) + ",";
-    }
-    EXPECT_EQ(one(dump, "common"), common) << "CommonButtons";
-    EXPECT_EQ(one(dump, "flags"), expectedFlags(design, target)) << "Flags";
-    EXPECT_EQ(one(dump, "default"), std::to_string(expectedDefault(design, target))) << "the default button";
-    std::vector<std::string> buttons;
-    for (std::size_t i = 0; i < design.customButtons.size(); ++i) {
-        std::string expected = hex(caption(design, i, target)) + "," + std::to_string(100 + i) + "," +
-                               digit(defaultButtonId(design) == static_cast<int>(100 + i));
-        if (target == CodeTarget::Delphi) {
-            expected += "," + hex(design.commandLinks ? design.customButtons[i].note : std::string());
-        }
-        buttons.push_back(expected);
-    }
-    EXPECT_EQ(all(dump, "button"), buttons) << "Buttons";
-    std::vector<std::string> radios;
-    for (std::size_t i = 0; i < design.radioButtons.size(); ++i) {
-        radios.push_back(hex(radioCaption(design, i, target)) + "," + std::to_string(200 + i) + "," +
-                         digit(design.defaultRadioButton == i));
-    }
-    EXPECT_EQ(all(dump, "radio"), radios) << "RadioButtons";
-    EXPECT_EQ(one(dump, "defaultradio"), std::to_string(design.defaultRadioButton ? static_cast<int>(*design.defaultRadioButton) : -1))
-        << "the radio button selected at first";
-    EXPECT_EQ(one(dump, "verification"), hex(design.verificationText)) << "VerificationText";
-    EXPECT_EQ(one(dump, "expandedtext"), hex(design.expanded.text)) << "ExpandedText";
-    const ExpandedInformation& expanded = design.expanded;
-    const std::string& oneCaption = expanded.collapsedCaption.empty() ? expanded.expandedCaption : expanded.collapsedCaption;
-    EXPECT_EQ(one(dump, "expandcaption"), hex(expanded.text.empty() ? std::string() : oneCaption)) << "ExpandButtonCaption";
-    EXPECT_EQ(one(dump, "footertext"), hex(design.footerText)) << "FooterText";
-    EXPECT_EQ(one(dump, "footericon"), std::to_string(tdiOrdinals[static_cast<int>(design.footerIcon)])) << "FooterIcon";
-}
-
-void checkLibraryLine(const TaskDialogDesign& design, CodeTarget target, const std::multimap<std::string, std::string>& line) {
-    EXPECT_EQ(one(line, "owner"), "0") << "Execute without an owner";
-    if (target == CodeTarget::Delphi) {
-        EXPECT_EQ(one(line, "linkhandler"), digit(design.has(TaskDialogOption::Hyperlinks))) << "OnHyperlinkClicked";
-        return;
-    }
-    std::string buttons;
-    for (std::size_t i = 0; i < design.customButtons.size(); ++i) buttons += hexOf(windowsCaption(caption(design, i, target)), target) + ",";
-    EXPECT_EQ(one(line, "windowsbuttons"), buttons) << "the buttons Windows gets, one each";
-    std::string radios;
-    for (std::size_t i = 0; i < design.radioButtons.size(); ++i) radios += hexOf(windowsCaption(radioCaption(design, i, target)), target) + ",";
-    EXPECT_EQ(one(line, "windowsradios"), radios) << "the radio buttons Windows gets, one each";
-}
-
-std::vector<std::string> expectedLinks(const TaskDialogDesign& design, CodeTarget target) {
-    std::vector<std::string> links;
-    if (target != CodeTarget::Delphi || !design.has(TaskDialogOption::Hyperlinks)) return links;
-    for (const std::string* text : {&design.content, &design.expanded.text, &design.footerText}) {
-        for (const std::string& address : linkAddresses(*text)) links.push_back(hexOf(address, target));
-    }
-    return links;
-}
-
-struct Build {
-    const char* name;
-    CodeTarget target;
-    const char* options;  // mode and unit paths
-};
-
-void PrintTo(const Build& build, std::ostream* out) { *out << build.name; }
-
-class TaskDialogPascal : public ::testing::TestWithParam<Build> {};
+class TaskDialogPascal : public ::testing::TestWithParam<TaskDialogPascalBuild> {};
 
 TEST_P(TaskDialogPascal, CompilesAndEachAnswerRunsItsBlock) {
-    const Build build = GetParam();
-    const std::vector<TaskDialogPascalCase> all = cases(build.target);
-    const fs::path folder = work / build.name;
-    fs::create_directories(folder);
-    const fs::path source = folder / "taskdialogs.pas";
-    std::ofstream(source, std::ios::binary) << taskDialogPascalProgram(all, build.target);
-
-    int status = 0;
-    const std::string compiler = runCommand(std::string(QUILLORA_FPC) + " " + build.options + " -vewn -Fi" +
-                                                (sources / "taskdialog").string() + " -Fu" + (sources / "taskdialog").string() +
-                                                " -FE" + folder.string() + " -FU" + folder.string() + " " + source.string() +
-                                                " 2>&1",
-                                            status);
-    ASSERT_EQ(status, 0) << compiler;
-    EXPECT_EQ(compiler.find("Warning:"), std::string::npos) << compiler;
-    const std::string output = runCommand((folder / "taskdialogs").string() + " 2>&1", status);
-    ASSERT_EQ(status, 0) << output;
-
-    std::map<std::size_t, std::multimap<std::string, std::string>> dumps, libraryLines;
-    std::map<std::size_t, std::vector<std::string>> opened;
-    std::map<std::pair<std::size_t, std::size_t>, std::multimap<std::string, std::string>> runs;
-    std::istringstream lines(output);
-    for (std::string line; std::getline(lines, line);) {
-        const auto fields = fieldsOf(line);
-        const std::size_t number = std::stoul(one(fields, "case"));
-        if (line.starts_with("dump ")) {
-            dumps[number] = fields;
-        } else if (line.starts_with("vcl ") || line.starts_with("lcl ")) {
-            libraryLines[number] = fields;
-        } else if (line.starts_with("open ")) {
-            EXPECT_EQ(one(fields, "operation"), hexOf("open", build.target));
-            EXPECT_EQ(one(fields, "show"), "1") << "SW_SHOWNORMAL";
-            EXPECT_EQ(one(fields, "owner"), "4242") << "the form's Handle";
-            opened[number].push_back(one(fields, "url"));
-        } else if (line.starts_with("run ")) {
-            runs[{number, std::stoul(one(fields, "run"))}] = fields;
-        } else {
-            ADD_FAILURE() << "unexpected output: " << line;
-        }
-    }
-
-    std::size_t expectedRuns = 0;
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        SCOPED_TRACE(all[i].name);
-        const TaskDialogDesign& design = all[i].design;
-        ASSERT_TRUE(dumps.contains(i)) << "Execute was never called";
-        checkDump(design, build.target, dumps[i]);
-        checkLibraryLine(design, build.target, libraryLines[i]);
-        EXPECT_EQ(opened[i], expectedLinks(design, build.target)) << "the links the handler opened";
-        const std::vector<DialogRun> expected = dialogRuns(design, closableIn(design, build.target));
-        for (std::size_t r = 0; r < expected.size(); ++r, ++expectedRuns) {
-            SCOPED_TRACE("run " + std::to_string(r));
-            const auto& got = runs[{i, r}];
-            ASSERT_FALSE(got.empty()) << "the run did not end";
-            EXPECT_EQ(one(got, "missing"), "") << "the answer chosen is not one the dialog was given";
-            EXPECT_EQ(one(got, "answer"), std::to_string(modalResultOf(expected[r].answer, build.target)));
-            EXPECT_EQ(one(got, "block"), std::to_string(expected[r].block));
-            EXPECT_EQ(one(got, "radio"), std::to_string(expected[r].radio));
-            EXPECT_EQ(one(got, "checked"), std::to_string(expected[r].checked));
-        }
-    }
-    EXPECT_EQ(runs.size(), expectedRuns);
+    expectTaskDialogPascalCasesRun(QUILLORA_TASKDIALOG_PASCAL_WORKDIR, cases(GetParam().target), GetParam());
 }
 
-#define LAZARUS_UNITS                                                                          \
-    " -Fu" QUILLORA_LAZARUS "/lcl/units/x86_64-linux -Fu" QUILLORA_LAZARUS                     \
-    "/lcl/units/x86_64-linux/nogui -Fu" QUILLORA_LAZARUS "/components/lazutils/lib/x86_64-linux" \
-    " -Fu" QUILLORA_LAZARUS "/packager/units/x86_64-linux -Fu" QUILLORA_TASKDIALOG_PASCAL_SOURCES "/taskdialog/lcl"
-
-INSTANTIATE_TEST_SUITE_P(
-    Targets, TaskDialogPascal,
-    ::testing::Values(
-        Build{"delphi", CodeTarget::Delphi,
-              "-Mdelphiunicode -dVCL_STANDIN -Fu" QUILLORA_TASKDIALOG_PASCAL_SOURCES "/taskdialog/vcl"},
-        Build{"lazarus_objfpc", CodeTarget::Lazarus, "-Mobjfpc -Sh" LAZARUS_UNITS},
-        Build{"lazarus_delphi", CodeTarget::Lazarus, "-Mdelphi" LAZARUS_UNITS}),
-    [](const ::testing::TestParamInfo<Build>& build) { return build.param.name; });
+INSTANTIATE_TEST_SUITE_P(Targets, TaskDialogPascal, ::testing::ValuesIn(taskDialogPascalBuilds),
+                         [](const ::testing::TestParamInfo<TaskDialogPascalBuild>& build) { return build.param.name; });
 
 }  // namespace
 }  // namespace quillora::testing

@@ -1,5 +1,7 @@
 #include "copied_code.hpp"
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -58,6 +60,26 @@ std::string readCopiedFile(const fs::path& folder, const std::string& name) {
     std::ostringstream text;
     text << file.rdbuf();
     return text.str();
+}
+
+std::vector<CopiedText> readCopiedCode(CopiedKind kind) {
+    const char* rootName = std::getenv(copiedCodeFolderVariable);
+    if (!rootName) throw std::runtime_error(std::string(copiedCodeFolderVariable) + " names no folder");
+    std::vector<fs::path> folders;
+    for (const fs::directory_entry& entry : fs::directory_iterator(rootName)) {
+        if (entry.is_directory()) folders.push_back(entry.path());
+    }
+    std::sort(folders.begin(), folders.end());
+    std::vector<CopiedText> copies;
+    for (const fs::path& folder : folders) {
+        const std::optional<std::vector<CopiedFile>> manifest = readManifest(folder);
+        if (!manifest) throw std::runtime_error("no manifest in " + folder.string() + ": its copying did not finish");
+        for (const CopiedFile& file : *manifest) {
+            if (file.kind == kind) copies.push_back({file, readCopiedFile(folder, file.name)});
+        }
+    }
+    if (copies.empty()) throw std::runtime_error("the program copied no " + std::string(info(kind).word) + " code");
+    return copies;
 }
 
 }  // namespace quillora::testing

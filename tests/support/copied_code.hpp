@@ -1,7 +1,8 @@
 // The code the real program copied, left for the compilers of this machine:
-// one file a copy, as the clipboard gave it (UTF-8), in a folder of the
-// build tree, and a manifest that lists the files by kind. The manifest is
-// written last, so that a copying that did not finish leaves none.
+// a folder of the build tree with a folder for each test that copies, and in
+// it one file a copy, as the clipboard gave it (UTF-8), and a manifest that
+// lists the files by kind. The manifest is written last, so that a copying
+// that did not finish leaves none.
 #pragma once
 
 #include <array>
@@ -15,16 +16,19 @@
 namespace quillora::testing {
 
 // The kinds of copied code, each pasted into wrappers of its own.
-enum class CopiedKind { DelphiMessageBox, CMessageBox };
+enum class CopiedKind { DelphiMessageBox, CMessageBox, DelphiTaskDialog, LazarusTaskDialog, CTaskDialog };
 
 struct CopiedKindInfo {
     CopiedKind kind;
     std::string_view word;  // as the manifest names it
 };
 
-inline constexpr std::array<CopiedKindInfo, 2> copiedKinds{{
+inline constexpr std::array<CopiedKindInfo, 5> copiedKinds{{
     {CopiedKind::DelphiMessageBox, "delphi-messagebox"},
     {CopiedKind::CMessageBox, "c-messagebox"},
+    {CopiedKind::DelphiTaskDialog, "delphi-taskdialog"},
+    {CopiedKind::LazarusTaskDialog, "lazarus-taskdialog"},
+    {CopiedKind::CTaskDialog, "c-taskdialog"},
 }};
 
 // In the order of the enumeration, which info() relies on.
@@ -37,23 +41,33 @@ static_assert([] {
 
 constexpr const CopiedKindInfo& info(CopiedKind kind) { return copiedKinds[static_cast<std::size_t>(kind)]; }
 
-// The environment variable that names the folder, for the program that
-// writes it and the one that compiles it.
+// The environment variable that names the folder of every copying, for the
+// programs that write it and the one that compiles it.
 inline constexpr const char* copiedCodeFolderVariable = "QUILLORA_COPIED_CODE_FOLDER";
 
 struct CopiedFile {
     CopiedKind kind;
-    std::string name;  // in the folder
+    std::string name;  // in its copying's folder
 };
 
-// The folder emptied, for a copying that starts.
+// The folder of one copying, emptied for a copying that starts.
 void emptyCopiedFolder(const std::filesystem::path& folder);
 void writeCopiedFile(const std::filesystem::path& folder, const std::string& name, std::string_view text);
 void writeManifest(const std::filesystem::path& folder, const std::vector<CopiedFile>& files);
 
-// The files the manifest lists; none when there is no manifest. Throws
-// std::runtime_error on a line it cannot read.
+// The files the manifest of one copying's folder lists; none when there is
+// no manifest. Throws std::runtime_error on a line it cannot read.
 std::optional<std::vector<CopiedFile>> readManifest(const std::filesystem::path& folder);
 std::string readCopiedFile(const std::filesystem::path& folder, const std::string& name);
+
+struct CopiedText {
+    CopiedFile file;  // its name in its copying's folder
+    std::string text;
+};
+
+// Every copy of a kind in the folder the environment names, with its text.
+// Throws std::runtime_error when there is none, or when a copying's folder
+// has no manifest: its test did not finish.
+std::vector<CopiedText> readCopiedCode(CopiedKind kind);
 
 }  // namespace quillora::testing

@@ -6,17 +6,17 @@
 // Unicode mode (PChar = PWideChar, as in Delphi 2009 and later); C / C++'s by
 // MinGW-w64 as C11 and as C++17, every warning an error. The programs are
 // linked, not run: the core's snippets are run by tests/pascal and tests/c.
-// Delphi's limit on character strings, which Free Pascal lacks, is counted.
+// Delphi's limits on character strings and lines, which Free Pascal lacks,
+// are counted, in the task dialog code too.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "copied_code.hpp"
+#include "delphi_decoder.hpp"
 #include "pascal_strings.hpp"
 #include "run_command.hpp"
 
@@ -25,33 +25,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Copied {
-    CopiedFile file;
-    std::string text;
-};
-
-// The files of a kind the GUI test copied; throws when it left none.
-std::vector<Copied> copiedFiles(CopiedKind kind) {
-    const char* folderName = std::getenv(copiedCodeFolderVariable);
-    if (!folderName) throw std::runtime_error(std::string(copiedCodeFolderVariable) + " names no folder");
-    const fs::path folder(folderName);
-    const std::optional<std::vector<CopiedFile>> manifest = readManifest(folder);
-    if (!manifest) {
-        throw std::runtime_error("no manifest in " + folder.string() + ": the GUI test quillora_copied_code did not finish");
-    }
-    std::vector<Copied> files;
-    for (const CopiedFile& file : *manifest) {
-        if (file.kind == kind) files.push_back({file, readCopiedFile(folder, file.name)});
-    }
-    if (files.empty()) throw std::runtime_error("the program copied no " + std::string(info(kind).word) + " code");
-    return files;
-}
-
 // Each file in a method of a VCL form, its heading then the pasted code,
 // which brings its own var, begin and end. The form gives Handle; the
 // program a stand-in Application, whose MessageBox is declared as
 // Vcl.Forms declares it; everything else is Free Pascal's Windows unit.
-std::string delphiProgram(const std::vector<Copied>& files) {
+std::string delphiProgram(const std::vector<CopiedText>& files) {
     std::string methods, bodies, calls;
     for (std::size_t i = 0; i < files.size(); ++i) {
         const std::string method = "Copied" + std::to_string(i);
@@ -101,7 +79,7 @@ end.
 }
 
 // Each file in a function that has an `HWND hWnd`; one source for C and C++.
-std::string cProgram(const std::vector<Copied>& files) {
+std::string cProgram(const std::vector<CopiedText>& files) {
     std::string functions, calls;
     for (std::size_t i = 0; i < files.size(); ++i) {
         const std::string function = "copied" + std::to_string(i);
@@ -116,7 +94,7 @@ std::string quoted(const std::string& text) { return "'" + text + "'"; }
 struct CompilerRun {
     const char* name;
     CopiedKind kind;
-    std::string (*program)(const std::vector<Copied>&);
+    std::string (*program)(const std::vector<CopiedText>&);
     const char* extension;
     std::string compiler;  // with its options, before the output's and the source's names
     const char* output;    // the option that names the program, before its name
@@ -143,7 +121,7 @@ TEST_P(CopiedCode, CompilesAndLinksAsPasted) {
     fs::remove_all(work);
     fs::create_directories(work);
     const std::string source = std::string("copied.") + run.extension;
-    std::ofstream(work / source, std::ios::binary) << run.program(copiedFiles(run.kind));
+    std::ofstream(work / source, std::ios::binary) << run.program(readCopiedCode(run.kind));
 
     // In the work folder, where each compiler leaves its objects.
     int status = 0;
@@ -158,9 +136,15 @@ TEST_P(CopiedCode, CompilesAndLinksAsPasted) {
 INSTANTIATE_TEST_SUITE_P(Compilers, CopiedCode, ::testing::ValuesIn(compilerRuns),
                          [](const ::testing::TestParamInfo<CompilerRun>& run) { return run.param.name; });
 
-TEST(CopiedDelphiCode, NoCharacterStringPassesDelphisLimit) {
-    for (const Copied& copied : copiedFiles(CopiedKind::DelphiMessageBox)) {
-        EXPECT_LE(longestCharacterString(copied.text), delphiCharacterStringLimit) << copied.file.name;
+// Delphi refuses a line of more than 1023 bytes (F2069).
+constexpr std::size_t delphiLineLimit = 1023;
+
+TEST(CopiedDelphiCode, NoCharacterStringNorLinePassesDelphisLimits) {
+    for (CopiedKind kind : {CopiedKind::DelphiMessageBox, CopiedKind::DelphiTaskDialog}) {
+        for (const CopiedText& copied : readCopiedCode(kind)) {
+            EXPECT_LE(longestCharacterString(copied.text), delphiCharacterStringLimit) << copied.file.name;
+            for (std::size_t length : physicalLineLengths(copied.text)) EXPECT_LE(length, delphiLineLimit) << copied.file.name;
+        }
     }
 }
 
