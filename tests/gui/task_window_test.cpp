@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cwchar>
+#include <optional>
 #include <set>
 
 #include "actions.hpp"
@@ -155,6 +157,51 @@ TEST(TaskWindow, StartingLoadsNoDllItDidNotLoadBefore) {
         }
     }
     EXPECT_GT(modules.size(), 3u);  // the program, ntdll, kernel32 and more: the list was read
+}
+
+// The target checked among the window's three radio buttons.
+std::optional<CodeTarget> checkedTarget(const TaskWindow& window) {
+    for (const CodeTargetInfo& target : codeTargets) {
+        if (isChecked(window.button(target.caption))) return target.value;
+    }
+    return std::nullopt;
+}
+
+std::wstring storedTarget() {
+    wchar_t value[64] = {};
+    DWORD type = 0, bytes = sizeof value;
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, settingsKey, 0, KEY_READ, &key) != ERROR_SUCCESS) return L"(no key)";
+    const LSTATUS status = RegQueryValueExW(key, L"Tache", nullptr, &type, reinterpret_cast<BYTE*>(value), &bytes);
+    RegCloseKey(key);
+    return status == ERROR_SUCCESS && type == REG_SZ ? value : L"(none)";
+}
+
+TEST(TaskWindow, TheCodesLanguageIsRememberedAndADamagedValueMeansDelphi) {
+    for (const auto& [target, word] : {std::pair{CodeTarget::Lazarus, L"Lazarus"}, std::pair{CodeTarget::C, L"C"},
+                                       std::pair{CodeTarget::Delphi, L"Delphi"}}) {
+        {
+            Program program(target == CodeTarget::Lazarus ? Settings::Deleted : Settings::Kept);
+            const TaskWindow window = openTaskWindow(program);
+            window.chooseTarget(target);
+            EXPECT_EQ(storedTarget(), word);
+            program.clickLater(program.button(L"Quitter"));
+            ASSERT_EQ(program.waitForExit(), 0u);
+        }
+        Program program(Settings::Kept);
+        EXPECT_EQ(checkedTarget(openTaskWindow(program)), target) << "after a restart";
+    }
+
+    for (const wchar_t* damaged : {L"lazarus", L"C ", L"", L"Pascal"}) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(damaged)));
+        HKEY key = nullptr;
+        ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, settingsKey, 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr), ERROR_SUCCESS);
+        RegSetValueExW(key, L"Tache", 0, REG_SZ, reinterpret_cast<const BYTE*>(damaged),
+                       static_cast<DWORD>((std::wcslen(damaged) + 1) * sizeof(wchar_t)));
+        RegCloseKey(key);
+        Program program(Settings::Kept);
+        EXPECT_EQ(checkedTarget(openTaskWindow(program)), CodeTarget::Delphi);
+    }
 }
 
 // What a design typed in gives when copied: the core's code for it.
