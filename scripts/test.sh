@@ -34,13 +34,18 @@ echo "==> Windows 64-bit build with clang, and its tests under Wine: no code for
 cmake --preset clang-mingw64 >/dev/null
 cmake --build --preset clang-mingw64
 WINEPREFIX="$QUILLORA_ROOT/build/clang-mingw64/wineprefix-dpi" ensure_wine_prefix
-on_virtual_display ctest --preset clang-mingw64
+# The robustness tests (hundreds of rounds of clicks, huge texts) weigh the
+# system's objects and the program's design, not the compiler's code: the
+# GCC build's run covers them.
+on_virtual_display ctest --preset clang-mingw64 --exclude-regex '^quillora_robustness_tests$'
 
-echo "==> Windows 32-bit builds: the test programs of the shipped program, then the same with clang"
+echo "==> Windows 32-bit builds: the program and the test programs of the shipped program, then the same with clang"
+# Only what runs below: the 64-bit builds above compile every test program.
+shipped_tests=(Quillora quillora_platform_tests quillora_release_tests)
 cmake --preset mingw32 >/dev/null
-cmake --build --preset mingw32
+cmake --build --preset mingw32 --target "${shipped_tests[@]}"
 cmake --preset clang-mingw32 >/dev/null
-cmake --build --preset clang-mingw32
+cmake --build --preset clang-mingw32 --target "${shipped_tests[@]}"
 
 echo "==> The release zip, as users get it"
 scripts/package.sh

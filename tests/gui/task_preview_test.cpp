@@ -31,16 +31,16 @@ struct Control {
     HWND window;
 };
 
+BOOL CALLBACK addControl(HWND child, LPARAM list) {
+    reinterpret_cast<std::vector<Control>*>(list)->push_back(
+        {className(child), GetDlgCtrlID(child), windowStyle(child) & 0xF, windowText(child), child});
+    return TRUE;
+}
+
+// Every control of the dialog, those inside others too.
 std::vector<Control> controlsOf(HWND dialog) {
     std::vector<Control> controls;
-    EnumChildWindows(
-        dialog,
-        [](HWND child, LPARAM list) {
-            reinterpret_cast<std::vector<Control>*>(list)->push_back(
-                {className(child), GetDlgCtrlID(child), windowStyle(child) & 0xF, windowText(child), child});
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&controls));
+    EnumChildWindows(dialog, addControl, reinterpret_cast<LPARAM>(&controls));
     return controls;
 }
 
