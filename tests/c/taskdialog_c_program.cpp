@@ -237,7 +237,7 @@ std::string replaceAll(std::string text, const std::string& from, const std::str
 // The case's code: what goes at file scope, then its function. The test
 // gives the link callback a name of the case's own, and the placeholders a
 // call that says which block ran with what the code read.
-std::string pastedCase(std::size_t number, const TaskDialogCCase& c) {
+std::string pastedCase(std::size_t number, const TaskDialogCodeCase& c) {
     const Language language = c.form.language;
     const std::string functionScope = "//" + std::string(textOf(TextId::TaskDialogCodeCFunctionScope, language));
     const std::string placeholder = "              //" + std::string(textOf(TextId::CodePlaceholderComment, language));
@@ -264,12 +264,12 @@ std::string pastedCase(std::size_t number, const TaskDialogCCase& c) {
 
 }  // namespace
 
-std::string taskDialogCProgram(const std::vector<TaskDialogCCase>& cases, bool everyRun) {
+std::string taskDialogCProgram(const std::vector<TaskDialogCodeCase>& cases, bool everyRun) {
     std::string source = prologue + constantChecks() + driver;
     for (std::size_t i = 0; i < cases.size(); ++i) source += pastedCase(i, cases[i]);
     source += "int main(void) {\n    printf(\"resources=%d\\n\", resourceConstantsHold());\n";
     for (std::size_t i = 0; i < cases.size(); ++i) {
-        const TaskDialogCCase& c = cases[i];
+        const TaskDialogCodeCase& c = cases[i];
         const std::vector<DialogRun> runs = dialogRuns(c.design, c.design.has(TaskDialogOption::Cancellation));
         for (std::size_t r = 0; r < (everyRun ? runs.size() : 1); ++r) {
             const DialogRun& run = runs[r];

@@ -8,16 +8,10 @@
 #include <vector>
 
 #include "taskdialog/code.hpp"
+#include "taskdialog_designs.hpp"
 #include "taskdialog_runs.hpp"
 
 namespace quillora::testing {
-
-struct TaskDialogCCase {
-    std::string name;
-    TaskDialogDesign design;
-    TaskDialogCodeForm form;
-    std::string code;  // as pasted, its lines separated by CR LF: the core's, or what the program copied
-};
 
 // One source for C11 and C++11 and later. It prints, per case, one "dump"
 // line listing the dialog's controls as the first run finds them, one
@@ -28,6 +22,6 @@ struct TaskDialogCCase {
 // where a text's <hex> is UTF-16, four hexadecimal digits a unit.
 // With `everyRun` false, each case runs its first run only, which lists the
 // controls and clicks the first answer.
-std::string taskDialogCProgram(const std::vector<TaskDialogCCase>& cases, bool everyRun);
+std::string taskDialogCProgram(const std::vector<TaskDialogCodeCase>& cases, bool everyRun);
 
 }  // namespace quillora::testing

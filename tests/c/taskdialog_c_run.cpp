@@ -230,7 +230,7 @@ void prepareTaskDialogCWork(const fs::path& work) {
         ASSERT_EQ(status, 0) << output;
 }
 
-void expectTaskDialogCCasesRun(const fs::path& work, const std::vector<TaskDialogCCase>& all,
+void expectTaskDialogCCasesRun(const fs::path& work, const std::vector<TaskDialogCodeCase>& all,
                                const TaskDialogCStandard& standard) {
     const fs::path source = work / (std::string("taskdialogs_") + standard.name + "." + standard.extension);
     std::ofstream(source, std::ios::binary) << taskDialogCProgram(all, standard.everyRun);

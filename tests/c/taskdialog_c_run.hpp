@@ -32,7 +32,7 @@ void prepareTaskDialogCWork(const std::filesystem::path& work);
 
 // Compiles and runs the cases as `standard` says; a test failure for each
 // control, link or answer that is not as the case's design says.
-void expectTaskDialogCCasesRun(const std::filesystem::path& work, const std::vector<TaskDialogCCase>& cases,
+void expectTaskDialogCCasesRun(const std::filesystem::path& work, const std::vector<TaskDialogCodeCase>& cases,
                                const TaskDialogCStandard& standard);
 
 }  // namespace quillora::testing

@@ -17,31 +17,13 @@ namespace {
 
 const std::filesystem::path work = QUILLORA_TASKDIALOG_C_WORKDIR;
 
-std::vector<TaskDialogCCase> cases() {
-    std::vector<TaskDialogCCase> all;
-    const std::vector<NamedDesign> designs = taskDialogDesigns();
-    for (std::size_t d = 0; d < designs.size(); ++d) {
-        std::size_t f = 0;
-        for (const auto& values : valueForms) {
-            for (const auto& answers : answerForms) {
-                const Language language = (d + f++) % 2 == 0 ? Language::French : Language::English;
-                const TaskDialogCodeForm form{CodeTarget::C, values.value, answers.value, language};
-                all.push_back({designs[d].name + ", " + std::string(values.storedWord) + " " +
-                                   std::string(answers.storedWord) + " " + std::string(info(language).storedWord),
-                               designs[d].design, form, joinLines(buildTaskDialogCode(designs[d].design, form))});
-            }
-        }
-    }
-    return all;
-}
-
 class TaskDialogC : public ::testing::TestWithParam<TaskDialogCStandard> {
 protected:
     static void SetUpTestSuite() { prepareTaskDialogCWork(work); }
 };
 
 TEST_P(TaskDialogC, CompilesFor32And64BitsAndRunsItsAnswersBlocksUnderWine) {
-    expectTaskDialogCCasesRun(work, cases(), GetParam());
+    expectTaskDialogCCasesRun(work, taskDialogCodeCases(CodeTarget::C), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(

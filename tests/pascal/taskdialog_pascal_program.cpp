@@ -79,7 +79,7 @@ struct PastedCase {
 // The code as pasted: its link method, if any, declared in the case's class
 // from the declaration its comment gives, the rest as the body of Run; the
 // placeholders say which block ran with what the code read.
-PastedCase pastedCase(std::size_t number, const TaskDialogPascalCase& c) {
+PastedCase pastedCase(std::size_t number, const TaskDialogCodeCase& c) {
     const Language language = c.form.language;
     const std::string className = "TCase" + std::to_string(number);
     const std::string placeholder = "              //" + std::string(textOf(TextId::CodePlaceholderComment, language));
@@ -119,7 +119,7 @@ bool closableIn(const TaskDialogDesign& design, CodeTarget target) {
     return true;
 }
 
-std::string taskDialogPascalProgram(const std::vector<TaskDialogPascalCase>& cases, CodeTarget target) {
+std::string taskDialogPascalProgram(const std::vector<TaskDialogCodeCase>& cases, CodeTarget target) {
     std::string classes(formBase);
     std::string methods;
     for (std::size_t i = 0; i < cases.size(); ++i) {

@@ -10,15 +10,9 @@
 #include <vector>
 
 #include "taskdialog/code.hpp"
+#include "taskdialog_designs.hpp"
 
 namespace quillora::testing {
-
-struct TaskDialogPascalCase {
-    std::string name;
-    TaskDialogDesign design;
-    TaskDialogCodeForm form;  // target Delphi or Lazarus
-    std::string code;         // as pasted, its lines separated by CR LF: the core's, or what the program copied
-};
 
 // Whether Escape and the close box close the dialog in that target: the LCL
 // also lets a dialog whose only button is OK close so.
@@ -27,6 +21,6 @@ bool closableIn(const TaskDialogDesign& design, CodeTarget target);
 // No {$mode}: the compiler's -M option chooses it. Besides the probe's
 // lines, each run writes
 //   run case=<n> run=<r> answer=<ModalResult> block=<b> radio=<id> checked=<0|1|-1> missing=<what>
-std::string taskDialogPascalProgram(const std::vector<TaskDialogPascalCase>& cases, CodeTarget target);
+std::string taskDialogPascalProgram(const std::vector<TaskDialogCodeCase>& cases, CodeTarget target);
 
 }  // namespace quillora::testing

@@ -212,7 +212,7 @@ const std::array<TaskDialogPascalBuild, 3> taskDialogPascalBuilds{{
     {"lazarus_delphi", CodeTarget::Lazarus, "-Mdelphi" LAZARUS_UNITS},
 }};
 
-void expectTaskDialogPascalCasesRun(const fs::path& work, const std::vector<TaskDialogPascalCase>& all,
+void expectTaskDialogPascalCasesRun(const fs::path& work, const std::vector<TaskDialogCodeCase>& all,
                                     const TaskDialogPascalBuild& build) {
     const fs::path folder = work / build.name;
     fs::create_directories(folder);

@@ -32,7 +32,7 @@ extern const std::array<TaskDialogPascalBuild, 3> taskDialogPascalBuilds;
 // Compiles and runs the cases, all of the build's target, in a folder of
 // `work`; a test failure for each property, link or answer that is not as
 // the case's design says.
-void expectTaskDialogPascalCasesRun(const std::filesystem::path& work, const std::vector<TaskDialogPascalCase>& cases,
+void expectTaskDialogPascalCasesRun(const std::filesystem::path& work, const std::vector<TaskDialogCodeCase>& cases,
                                     const TaskDialogPascalBuild& build);
 
 }  // namespace quillora::testing

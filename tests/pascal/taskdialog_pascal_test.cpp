@@ -13,28 +13,10 @@
 namespace quillora::testing {
 namespace {
 
-std::vector<TaskDialogPascalCase> cases(CodeTarget target) {
-    std::vector<TaskDialogPascalCase> all;
-    const std::vector<NamedDesign> designs = taskDialogDesigns();
-    for (std::size_t d = 0; d < designs.size(); ++d) {
-        std::size_t f = 0;
-        for (const auto& values : valueForms) {
-            for (const auto& answers : answerForms) {
-                const Language language = (d + f++) % 2 == 0 ? Language::French : Language::English;
-                const TaskDialogCodeForm form{target, values.value, answers.value, language};
-                all.push_back({designs[d].name + ", " + std::string(values.storedWord) + " " +
-                                   std::string(answers.storedWord) + " " + std::string(info(language).storedWord),
-                               designs[d].design, form, joinLines(buildTaskDialogCode(designs[d].design, form))});
-            }
-        }
-    }
-    return all;
-}
-
 class TaskDialogPascal : public ::testing::TestWithParam<TaskDialogPascalBuild> {};
 
 TEST_P(TaskDialogPascal, CompilesAndEachAnswerRunsItsBlock) {
-    expectTaskDialogPascalCasesRun(QUILLORA_TASKDIALOG_PASCAL_WORKDIR, cases(GetParam().target), GetParam());
+    expectTaskDialogPascalCasesRun(QUILLORA_TASKDIALOG_PASCAL_WORKDIR, taskDialogCodeCases(GetParam().target), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, TaskDialogPascal, ::testing::ValuesIn(taskDialogPascalBuilds),

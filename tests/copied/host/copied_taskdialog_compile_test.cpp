@@ -25,12 +25,11 @@ namespace fs = std::filesystem;
 
 const fs::path work = fs::path(QUILLORA_COPIED_WORKDIR) / "taskdialog";
 
-// The copies of a target as the harnesses' cases (TaskDialogCCase or
-// TaskDialogPascalCase), each with the design and form its name gives.
-template <typename Case>
-std::vector<Case> copiedCases(CodeTarget target) {
+// The copies of a target as the harnesses' cases (TaskDialogCodeCase or
+// TaskDialogCodeCase), each with the design and form its name gives.
+std::vector<TaskDialogCodeCase> copiedCases(CodeTarget target) {
     const std::vector<NamedDesign> designs = taskDialogDesigns();
-    std::vector<Case> cases;
+    std::vector<TaskDialogCodeCase> cases;
     for (CopiedText& copied : readCopiedCode(copiedKindOf(target))) {
         const std::optional<TaskDialogCopy> copy = copyNamed(copied.file.name);
         if (!copy) throw std::runtime_error(copied.file.name + " is the name of no copy");
@@ -42,7 +41,7 @@ std::vector<Case> copiedCases(CodeTarget target) {
 class CopiedTaskDialogPascal : public ::testing::TestWithParam<TaskDialogPascalBuild> {};
 
 TEST_P(CopiedTaskDialogPascal, CompilesAndEachAnswerRunsItsBlock) {
-    expectTaskDialogPascalCasesRun(work, copiedCases<TaskDialogPascalCase>(GetParam().target), GetParam());
+    expectTaskDialogPascalCasesRun(work, copiedCases(GetParam().target), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, CopiedTaskDialogPascal, ::testing::ValuesIn(taskDialogPascalBuilds),
@@ -54,7 +53,7 @@ protected:
 };
 
 TEST_P(CopiedTaskDialogC, CompilesAndRunsItsAnswersBlocksUnderWine) {
-    expectTaskDialogCCasesRun(work, copiedCases<TaskDialogCCase>(CodeTarget::C), GetParam());
+    expectTaskDialogCCasesRun(work, copiedCases(CodeTarget::C), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
