@@ -10,7 +10,7 @@
 #include "controls.hpp"
 #include "form.hpp"
 #include "messagebox/choices.hpp"
-#include "messagebox/code_form.hpp"
+#include "code/code_form.hpp"
 #include "picture.hpp"
 
 namespace quillora {

@@ -1,7 +1,7 @@
 #include "Unit2.hpp"
 
 #include "clipboard.hpp"
-#include "messagebox/snippet.hpp"
+#include "code/lines.hpp"
 #include "text.hpp"
 
 namespace quillora {

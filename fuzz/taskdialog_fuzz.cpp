@@ -22,7 +22,7 @@
 #include <string_view>
 #include <vector>
 
-#include "messagebox/snippet.hpp"
+#include "code/lines.hpp"
 #include "taskdialog/code.hpp"
 #include "taskdialog_expected_texts.hpp"
 #include "taskdialog_texts.hpp"

@@ -30,11 +30,10 @@
 
 #include "language/language.hpp"
 #include "messagebox/choices.hpp"
-#include "messagebox/code_form.hpp"
+#include "code/code_form.hpp"
+#include "code/lines.hpp"
 
 namespace quillora {
-
-inline constexpr std::string_view blankLine = " ";
 
 // The line of each block that the user fills in.
 std::string placeholderLine(Language language = Language::French);
@@ -66,8 +65,5 @@ std::vector<std::string> snippetClosing(const CodeForm& form = {}, Language lang
 // The opening, one block per button in the set's order, the closing.
 std::vector<std::string> buildSnippet(const DesignerChoices& choices, const CodeForm& form = {},
                                       Language language = Language::French);
-
-// The text the clipboard receives: the lines joined by CR LF, none after the last.
-std::string joinLines(const std::vector<std::string>& lines);
 
 }  // namespace quillora

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "language/language.hpp"
-#include "messagebox/code_form.hpp"
+#include "code/code_form.hpp"
 #include "taskdialog/code_target.hpp"
 #include "taskdialog/design.hpp"
 
@@ -32,7 +32,7 @@ struct TaskDialogCodeForm {
 };
 
 // The code's lines; a line that sets a long or multi-line text spans several
-// physical lines (CR LF inside). joinLines (messagebox/snippet.hpp) makes
+// physical lines (CR LF inside). joinLines (code/lines.hpp) makes
 // the text to copy. Whatever the design, refused ones included, the code is
 // written: the window does not offer a refused design's code.
 std::vector<std::string> buildTaskDialogCode(const TaskDialogDesign& design, const TaskDialogCodeForm& form);

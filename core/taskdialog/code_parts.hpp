@@ -8,13 +8,13 @@
 #include <string_view>
 #include <vector>
 
+#include "code/lines.hpp"
 #include "language/texts.hpp"
 #include "taskdialog/code.hpp"
 
 namespace quillora::taskdialog_code {
 
 inline constexpr std::string_view statementIndent = "     ";
-inline constexpr std::string_view blankLine = " ";
 
 // "//" and the text: a comment line of its own, or the end of a statement's.
 std::string comment(TextId id, Language language, std::initializer_list<std::string_view> arguments = {});
@@ -26,9 +26,11 @@ struct AnswerBlock {
 };
 
 // One block per button the dialog shows, in dialogButtons' order, then one
-// for closing by Escape or the close box when `closable` without a Cancel
-// button. The values are those of the target and the form.
-std::vector<AnswerBlock> answerBlocks(const TaskDialogDesign& design, const TaskDialogCodeForm& form, bool closable);
+// for closing by Escape or the close box when the dialog
+// `closesWithoutCancel` button of its own. The values are those of the
+// target and the form.
+std::vector<AnswerBlock> answerBlocks(const TaskDialogDesign& design, const TaskDialogCodeForm& form,
+                                      bool closesWithoutCancel);
 
 enum class BlockSyntax { Pascal, C };
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "language/texts.hpp"
-#include "messagebox/snippet.hpp"
 #include "source_lines.hpp"
 #include "taskdialog/c_constants.hpp"
 

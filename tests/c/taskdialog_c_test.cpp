@@ -7,7 +7,6 @@
 // run the same calls, only the first answer of each case.
 #include <gtest/gtest.h>
 
-#include "messagebox/snippet.hpp"
 #include "taskdialog/vocabulary.hpp"
 #include "taskdialog_c_run.hpp"
 #include "taskdialog_designs.hpp"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "messagebox/code_form.hpp"
+#include "code/code_form.hpp"
 
 namespace quillora {
 namespace {

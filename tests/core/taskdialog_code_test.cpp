@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "delphi_decoder.hpp"
-#include "messagebox/snippet.hpp"
+#include "code/lines.hpp"
 #include "taskdialog/code.hpp"
 #include "taskdialog_designs.hpp"
 #include "taskdialog_expected_texts.hpp"

@@ -14,7 +14,7 @@
 
 #include "driver.hpp"
 #include "messagebox/choices.hpp"
-#include "messagebox/code_form.hpp"
+#include "code/code_form.hpp"
 
 namespace quillora::gui {
 

@@ -10,7 +10,7 @@
 #include "actions.hpp"
 #include "driver.hpp"
 #include "menu_commands.hpp"
-#include "messagebox/snippet.hpp"
+#include "code/lines.hpp"
 #include "task_window.hpp"
 #include "taskdialog/code.hpp"
 #include "taskdialog_copies.hpp"

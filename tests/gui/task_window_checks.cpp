@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "messagebox/snippet.hpp"
+#include "code/lines.hpp"
 #include "taskdialog/labels.hpp"
 #include "taskdialog/vocabulary.hpp"
 

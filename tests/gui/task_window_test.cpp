@@ -16,7 +16,7 @@
 #include "pe_file.hpp"
 #include "remote.hpp"
 #include "task_window.hpp"
-#include "messagebox/snippet.hpp"
+#include "code/lines.hpp"
 #include "taskdialog/code.hpp"
 #include "taskdialog/vocabulary.hpp"
 

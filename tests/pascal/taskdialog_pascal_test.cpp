@@ -5,7 +5,6 @@
 // per answer of each dialog (taskdialog_pascal_run.hpp).
 #include <gtest/gtest.h>
 
-#include "messagebox/snippet.hpp"
 #include "taskdialog/vocabulary.hpp"
 #include "taskdialog_designs.hpp"
 #include "taskdialog_pascal_run.hpp"

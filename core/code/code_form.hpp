@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstddef>
-#include <optional>
 #include <string_view>
 
 #include "indexed_table.hpp"
@@ -67,17 +66,6 @@ constexpr const CodeFormChoice<CallForm>& info(CallForm value) { return callForm
 constexpr const CodeFormChoice<ValueForm>& info(ValueForm value) { return valueForms[static_cast<std::size_t>(value)]; }
 constexpr const CodeFormChoice<AnswerForm>& info(AnswerForm value) {
     return answerForms[static_cast<std::size_t>(value)];
-}
-
-// The choice a stored word stands for; none for any other text, a word
-// spelled in another case included.
-template <typename Value, std::size_t Count>
-constexpr std::optional<Value> fromStoredWord(const std::array<CodeFormChoice<Value>, Count>& group,
-                                              std::string_view word) {
-    for (const CodeFormChoice<Value>& choice : group) {
-        if (choice.storedWord == word) return choice.value;
-    }
-    return std::nullopt;
 }
 
 }  // namespace quillora
