@@ -4,7 +4,6 @@
 // callback to paste at file scope comes first.
 #include "literals/c_string.hpp"
 #include "taskdialog/code_parts.hpp"
-#include "taskdialog/preview.hpp"
 #include "taskdialog/vocabulary.hpp"
 
 namespace quillora::taskdialog_code {
@@ -33,7 +32,7 @@ public:
                            (design_.verificationText.empty() ? std::string("NULL") : "&" + checked_) + ");";
         lines_.push_back(call + trailingComment(TextId::TaskDialogCodeCall, form_.language));
         lines_.emplace_back(blankLine);
-        appendAnswerBlocks(lines_, answerBlocks(design_, form_, design_.has(TaskDialogOption::Cancellation)),
+        appendAnswerBlocks(lines_, answerBlocks(design_, form_, closesWithoutCancelButton(design_)),
                            BlockSyntax::C, form_, answer_);
         return std::move(lines_);
     }

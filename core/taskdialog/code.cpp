@@ -69,14 +69,15 @@ std::string trailingComment(TextId id, Language language, std::initializer_list<
     return std::string(statementIndent) + comment(id, language, arguments);
 }
 
-std::vector<AnswerBlock> answerBlocks(const TaskDialogDesign& design, const TaskDialogCodeForm& form, bool closable) {
+std::vector<AnswerBlock> answerBlocks(const TaskDialogDesign& design, const TaskDialogCodeForm& form,
+                                      bool closesWithoutCancel) {
     std::vector<AnswerBlock> blocks;
     for (const DialogButton& button : dialogButtons(design)) {
         const auto* custom = std::get_if<CustomButtonRef>(&button);
         blocks.push_back({custom ? std::to_string(customButtonId(custom->index)) : answerValue(std::get<CommonButton>(button), form),
                           formatText(TextId::CodeBlockComment, form.language, {buttonLabel(design, button, form.language)})});
     }
-    if (closable && !design.has(CommonButton::Cancel)) {
+    if (closesWithoutCancel) {
         blocks.push_back({answerValue(CommonButton::Cancel, form), std::string(textOf(TextId::TaskDialogCodeClosed, form.language))});
     }
     return blocks;

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstddef>
-#include <optional>
 #include <string_view>
 
 #include "indexed_table.hpp"
@@ -32,13 +31,5 @@ inline constexpr std::array<CodeTargetInfo, 3> codeTargets{{
 static_assert(indexedByValue(codeTargets));
 
 constexpr const CodeTargetInfo& info(CodeTarget value) { return codeTargets[static_cast<std::size_t>(value)]; }
-
-// The target a stored word stands for; none for any other text.
-constexpr std::optional<CodeTarget> codeTargetFromStoredWord(std::string_view word) {
-    for (const CodeTargetInfo& target : codeTargets) {
-        if (target.storedWord == word) return target.value;
-    }
-    return std::nullopt;
-}
 
 }  // namespace quillora

@@ -40,6 +40,11 @@ bool defaultButtonIsShown(const TaskDialogDesign& design) {
     return std::holds_alternative<std::monostate>(design.defaultButton) || chosenDefault(design).has_value();
 }
 
+std::string customButtonCaption(const TaskDialogDesign& design, std::size_t index) {
+    const CustomButton& button = design.customButtons[index];
+    return design.commandLinks && !button.note.empty() ? button.text + "\n" + button.note : button.text;
+}
+
 bool closesWithoutCancelButton(const TaskDialogDesign& design) {
     return design.has(TaskDialogOption::Cancellation) && !design.has(CommonButton::Cancel);
 }

@@ -110,6 +110,10 @@ DialogButton effectiveDefaultButton(const TaskDialogDesign& design);
 // Whether the chosen default is one of the dialog's buttons (none chosen is).
 bool defaultButtonIsShown(const TaskDialogDesign& design);
 
+// What Windows shows on a custom button: a command link's note on the lines
+// after its text.
+std::string customButtonCaption(const TaskDialogDesign& design, std::size_t index);
+
 // Whether Escape and the close box close the dialog without a Cancel button
 // of its own: the dialog then answers as Cancel would.
 bool closesWithoutCancelButton(const TaskDialogDesign& design);

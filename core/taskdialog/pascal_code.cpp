@@ -82,7 +82,7 @@ public:
         writeMore();
         writeExecute();
         lines_.emplace_back(blankLine);
-        appendAnswerBlocks(lines_, answerBlocks(design_, form_, closable()), BlockSyntax::Pascal, form_,
+        appendAnswerBlocks(lines_, answerBlocks(design_, form_, closesWithoutCancel()), BlockSyntax::Pascal, form_,
                            dialog_ + ".ModalResult");
         lines_.emplace_back("finally");
         statement(dialog_ + ".Free;");
@@ -103,7 +103,7 @@ private:
         return true;
     }
 
-    bool closable() const { return design_.has(TaskDialogOption::Cancellation) || lclAllowsCancellation(); }
+    bool closesWithoutCancel() const { return closesWithoutCancelButton(design_) || lclAllowsCancellation(); }
 
     void writeUnits() {
         std::string units(library_.dialogsUnit);

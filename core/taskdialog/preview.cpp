@@ -25,11 +25,6 @@ std::optional<DialogButton> buttonAnswering(const TaskDialogDesign& design, int 
 
 }  // namespace
 
-std::string customButtonCaption(const TaskDialogDesign& design, std::size_t index) {
-    const CustomButton& button = design.customButtons[index];
-    return design.commandLinks && !button.note.empty() ? button.text + "\n" + button.note : button.text;
-}
-
 TaskDialogPreview previewOf(const TaskDialogDesign& design) {
     TaskDialogPreview preview;
     for (TaskDialogFlag flag : flagsOf(design)) preview.flags |= static_cast<std::uint32_t>(info(flag).cFlag->value);

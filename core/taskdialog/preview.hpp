@@ -31,10 +31,6 @@ struct TaskDialogPreview {
 
 TaskDialogPreview previewOf(const TaskDialogDesign& design);
 
-// What Windows shows on a custom button: a command link's note on the lines
-// after its text.
-std::string customButtonCaption(const TaskDialogDesign& design, std::size_t index);
-
 // What the dialog answered, as the status bar says it: « Réponse : 100
 // (Enregistrer) ; radio : 200 ; case cochée », the radio button and the
 // check box only where the design has them.
