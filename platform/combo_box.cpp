@@ -51,7 +51,8 @@ void ComboBox::ScaleTo(UINT dpi) {
     GetTextMetricsW(dc, &metrics);
     SelectObject(dc, previous);
     ReleaseDC(Handle(), dc);
-    const int height = std::max<int>(metrics.tmHeight, scale(iconSize, dpi)) + 2 * scale(margin, dpi) / 2;
+    // Half a margin above the text or icon, and half below.
+    const int height = std::max<int>(metrics.tmHeight, scale(iconSize, dpi)) + scale(margin, dpi);
     SendMessageW(Handle(), CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), height);  // the field that shows the choice
     SendMessageW(Handle(), CB_SETITEMHEIGHT, 0, height);
 }
