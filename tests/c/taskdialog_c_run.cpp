@@ -10,6 +10,7 @@
 
 #include "run_command.hpp"
 #include "taskdialog/vocabulary.hpp"
+#include "taskdialog_runs.hpp"
 #include "utf16.hpp"
 
 namespace quillora::testing {
@@ -258,7 +259,7 @@ void expectTaskDialogCCasesRun(const fs::path& work, const std::vector<TaskDialo
 
     std::map<std::size_t, std::string> dumps;
     std::map<std::size_t, std::vector<std::string>> opened;
-    std::map<std::pair<std::size_t, std::size_t>, std::map<std::string, std::string>> runs;
+    std::map<std::size_t, std::map<std::size_t, ReportedRun>> runs;
     std::istringstream lines(output);
     for (std::string line; std::getline(lines, line);) {
         if (line.ends_with('\r')) line.pop_back();
@@ -272,7 +273,8 @@ void expectTaskDialogCCasesRun(const fs::path& work, const std::vector<TaskDialo
             EXPECT_EQ(fields.at("show"), "1") << "SW_SHOWNORMAL";
             opened[std::stoul(fields.at("case"))].push_back(fields.at("url"));
         } else if (line.starts_with("run ")) {
-            runs[{std::stoul(fields.at("case")), std::stoul(fields.at("run"))}] = fields;
+            runs[std::stoul(fields.at("case"))][std::stoul(fields.at("run"))] = {
+                fields.at("missing"), fields.at("answer"), fields.at("block"), fields.at("radio"), fields.at("checked")};
         } else {
             ADD_FAILURE() << "unexpected output: " << line;
         }
@@ -286,18 +288,16 @@ void expectTaskDialogCCasesRun(const fs::path& work, const std::vector<TaskDialo
         checkControls(design, dumpOf(dumps[i]));
         EXPECT_EQ(opened[i], expectedLinks(design)) << "the links the callback opened";
         const std::vector<DialogRun> expected = dialogRuns(design, design.has(TaskDialogOption::Cancellation));
-        for (std::size_t r = 0; r < (standard.everyRun ? expected.size() : 1); ++r, ++expectedRuns) {
-            SCOPED_TRACE("run " + std::to_string(r));
-            const auto& got = runs[{i, r}];
-            ASSERT_FALSE(got.empty()) << "the run did not end";
-            EXPECT_EQ(got.at("missing"), "") << "a control to click was missing";
-            EXPECT_EQ(got.at("answer"), std::to_string(expected[r].answer.windowsId()));
-            EXPECT_EQ(got.at("block"), std::to_string(expected[r].block));
-            EXPECT_EQ(got.at("radio"), std::to_string(expected[r].radio));
-            EXPECT_EQ(got.at("checked"), std::to_string(expected[r].checked));
+        const std::size_t count = standard.everyRun ? expected.size() : 1;
+        expectedRuns += count;
+        for (const std::string& difference :
+             runDifferences(expected, count, runs[i], [](const DialogAnswer& answer) { return answer.windowsId(); })) {
+            ADD_FAILURE() << difference;
         }
     }
-    EXPECT_EQ(runs.size(), expectedRuns);
+    std::size_t reportedRuns = 0;
+    for (const auto& [number, caseRuns] : runs) reportedRuns += caseRuns.size();
+    EXPECT_EQ(reportedRuns, expectedRuns);
 }
 
 }  // namespace quillora::testing

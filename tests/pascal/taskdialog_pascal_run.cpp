@@ -232,7 +232,7 @@ void expectTaskDialogPascalCasesRun(const fs::path& work, const std::vector<Task
 
     std::map<std::size_t, std::multimap<std::string, std::string>> dumps, libraryLines;
     std::map<std::size_t, std::vector<std::string>> opened;
-    std::map<std::pair<std::size_t, std::size_t>, std::multimap<std::string, std::string>> runs;
+    std::map<std::size_t, std::map<std::size_t, ReportedRun>> runs;
     std::istringstream lines(output);
     for (std::string line; std::getline(lines, line);) {
         const auto fields = fieldsOf(line);
@@ -247,7 +247,8 @@ void expectTaskDialogPascalCasesRun(const fs::path& work, const std::vector<Task
             EXPECT_EQ(one(fields, "owner"), "4242") << "the form's Handle";
             opened[number].push_back(one(fields, "url"));
         } else if (line.starts_with("run ")) {
-            runs[{number, std::stoul(one(fields, "run"))}] = fields;
+            runs[number][std::stoul(one(fields, "run"))] = {one(fields, "missing"), one(fields, "answer"), one(fields, "block"),
+                                                          one(fields, "radio"), one(fields, "checked")};
         } else {
             ADD_FAILURE() << "unexpected output: " << line;
         }
@@ -262,18 +263,17 @@ void expectTaskDialogPascalCasesRun(const fs::path& work, const std::vector<Task
         checkLibraryLine(design, build.target, libraryLines[i]);
         EXPECT_EQ(opened[i], expectedLinks(design, build.target)) << "the links the handler opened";
         const std::vector<DialogRun> expected = dialogRuns(design, closableIn(design, build.target));
-        for (std::size_t r = 0; r < expected.size(); ++r, ++expectedRuns) {
-            SCOPED_TRACE("run " + std::to_string(r));
-            const auto& got = runs[{i, r}];
-            ASSERT_FALSE(got.empty()) << "the run did not end";
-            EXPECT_EQ(one(got, "missing"), "") << "the answer chosen is not one the dialog was given";
-            EXPECT_EQ(one(got, "answer"), std::to_string(modalResultOf(expected[r].answer, build.target)));
-            EXPECT_EQ(one(got, "block"), std::to_string(expected[r].block));
-            EXPECT_EQ(one(got, "radio"), std::to_string(expected[r].radio));
-            EXPECT_EQ(one(got, "checked"), std::to_string(expected[r].checked));
+        expectedRuns += expected.size();
+        for (const std::string& difference :
+             runDifferences(expected, expected.size(), runs[i], [&](const DialogAnswer& answer) {
+                 return modalResultOf(answer, build.target);
+             })) {
+            ADD_FAILURE() << difference;
         }
     }
-    EXPECT_EQ(runs.size(), expectedRuns);
+    std::size_t reportedRuns = 0;
+    for (const auto& [number, caseRuns] : runs) reportedRuns += caseRuns.size();
+    EXPECT_EQ(reportedRuns, expectedRuns);
 }
 
 }  // namespace quillora::testing
