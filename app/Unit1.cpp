@@ -301,7 +301,7 @@ void TPrincipal::FormCreate() {
     selectRemembered(valueForms, valueFormSetting, commands::firstValueForm);
     selectRemembered(answerForms, answerFormSetting, commands::firstAnswerForm);
     const std::optional<std::string> word = preferences.Read(languageSetting);
-    if (const std::optional<Language> language = word ? languageFromStoredWord(*word) : std::nullopt) {
+    if (const std::optional<Language> language = word ? fromStoredWord(languages, *word) : std::nullopt) {
         Menu().SetChecked(commands::firstLanguage + static_cast<int>(*language));
         ui::application.SetLanguage(*language);
         ApplyLanguage();  // this form is the application's only once created

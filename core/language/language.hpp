@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstddef>
-#include <optional>
 #include <string_view>
 
 #include "indexed_table.hpp"
@@ -31,13 +30,5 @@ static_assert(indexedByValue(languages));
 inline constexpr std::size_t languageCount = languages.size();
 
 constexpr const LanguageInfo& info(Language value) { return languages[static_cast<std::size_t>(value)]; }
-
-// The language a stored word stands for; none for any other text.
-constexpr std::optional<Language> languageFromStoredWord(std::string_view word) {
-    for (const LanguageInfo& language : languages) {
-        if (language.storedWord == word) return language.value;
-    }
-    return std::nullopt;
-}
 
 }  // namespace quillora

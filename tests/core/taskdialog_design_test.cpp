@@ -89,11 +89,11 @@ TEST(TaskDialogDesign, SetsTheFlagsOfItsOptionsAndElementsInTheOrderOfTheirBits)
 TEST(TaskDialogDesign, TargetsAreStoredAsTheirWords) {
     EXPECT_EQ(codeTargetSetting, "Tache");
     for (const CodeTargetInfo& target : codeTargets) {
-        EXPECT_EQ(codeTargetFromStoredWord(target.storedWord), target.value);
+        EXPECT_EQ(fromStoredWord(codeTargets, target.storedWord), target.value);
     }
     EXPECT_EQ(info(CodeTarget::Lazarus).storedWord, "Lazarus");
     for (std::string_view damaged : {"", "delphi", "C++", "Lazarus ", "VCL"}) {
-        EXPECT_EQ(codeTargetFromStoredWord(damaged), std::nullopt) << damaged;
+        EXPECT_EQ(fromStoredWord(codeTargets, damaged), std::nullopt) << damaged;
     }
 }
 

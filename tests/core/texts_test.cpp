@@ -35,10 +35,10 @@ TEST(Texts, EveryTextIsGivenInEveryLanguageWithTheSamePlaceholders) {
 }
 
 TEST(Texts, TheLanguagesAreStoredAsTheirWords) {
-    EXPECT_EQ(languageFromStoredWord("fr"), Language::French);
-    EXPECT_EQ(languageFromStoredWord("en"), Language::English);
+    EXPECT_EQ(fromStoredWord(languages, "fr"), Language::French);
+    EXPECT_EQ(fromStoredWord(languages, "en"), Language::English);
     for (std::string_view damaged : {"", "FR", "En", "fr ", "de", "english"}) {
-        EXPECT_EQ(languageFromStoredWord(damaged), std::nullopt) << damaged;
+        EXPECT_EQ(fromStoredWord(languages, damaged), std::nullopt) << damaged;
     }
 }
 
