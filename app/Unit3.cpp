@@ -5,7 +5,6 @@
 #include "Unit1.hpp"
 #include "Unit2.hpp"
 #include "clipboard.hpp"
-#include "messagebox/snippet.hpp"
 #include "preferences.hpp"
 #include "task_dialog.hpp"
 #include "taskdialog/code.hpp"
@@ -207,7 +206,7 @@ void Ttache::Open() {
 
 void Ttache::FormCreate() {
     const std::optional<std::string> word = preferences.Read(codeTargetSetting);
-    if (const std::optional<CodeTarget> target = word ? codeTargetFromStoredWord(*word) : std::nullopt) {
+    if (const std::optional<CodeTarget> target = word ? fromStoredWord(codeTargets, *word) : std::nullopt) {
         FindControl<ui::RadioButton>(codeRadios[static_cast<std::size_t>(*target)]).Check();
     }
     showDesign();
@@ -271,6 +270,45 @@ void Ttache::showRadioButtons(std::optional<std::size_t> selected) {
     EdRadioTexte.SetEnabled(selected.has_value());
     showing_ = false;
     showDefaultRadioButton();
+}
+
+const Ttache::ListEditing& Ttache::editing(DesignList list) {
+    static constexpr ListEditing lists[] = {
+        {&Ttache::LsPerso, &Ttache::EdTexte, TextId::TaskNewCustomButton,
+         [](TaskDialogDesign& design, std::string name) { return addCustomButton(design, {std::move(name), {}}); },
+         removeCustomButton, quillora::moveCustomButton,
+         [](const TaskDialogDesign& design) { return design.customButtons.size(); }, &Ttache::showCustomButtons},
+        {&Ttache::LsRadios, &Ttache::EdRadioTexte, TextId::TaskNewRadioButton, addRadioButton, removeRadioButton,
+         quillora::moveRadioButton, [](const TaskDialogDesign& design) { return design.radioButtons.size(); },
+         &Ttache::showRadioButtons},
+    };
+    return lists[static_cast<std::size_t>(list)];
+}
+
+void Ttache::addItem(DesignList list) {
+    const ListEditing& edit = editing(list);
+    (this->*edit.show)(edit.add(design_, newName(edit.newName, edit.size(design_))));
+    checkRules();
+    // The name given is there to be typed over.
+    (this->*edit.text).Focus();
+    (this->*edit.text).SelectAll();
+}
+
+void Ttache::removeItem(DesignList list) {
+    const ListEditing& edit = editing(list);
+    const std::optional<std::size_t> selected = (this->*edit.list).Selected();
+    if (!selected) return;
+    edit.remove(design_, *selected);
+    (this->*edit.show)(selectedAfterRemoval(*selected, edit.size(design_)));
+    checkRules();
+}
+
+void Ttache::moveItem(DesignList list, MoveDirection direction) {
+    const ListEditing& edit = editing(list);
+    if (const std::optional<std::size_t> selected = (this->*edit.list).Selected()) {
+        (this->*edit.show)(edit.move(design_, *selected, direction));
+        checkRules();
+    }
 }
 
 void Ttache::showDefaultButton() {
@@ -341,32 +379,13 @@ void Ttache::BoutonTexteChange(ui::Control&) {
     checkRules();
 }
 
-void Ttache::BtAjouterClick(ui::Control&) {
-    showCustomButtons(addCustomButton(design_, {newName(TextId::TaskNewCustomButton, design_.customButtons.size()), {}}));
-    checkRules();
-    // The name given is there to be typed over.
-    EdTexte.Focus();
-    EdTexte.SelectAll();
-}
+void Ttache::BtAjouterClick(ui::Control&) { addItem(DesignList::CustomButtons); }
 
-void Ttache::BtSupprimerClick(ui::Control&) {
-    const std::optional<std::size_t> selected = LsPerso.Selected();
-    if (!selected) return;
-    removeCustomButton(design_, *selected);
-    showCustomButtons(selectedAfterRemoval(*selected, design_.customButtons.size()));
-    checkRules();
-}
+void Ttache::BtSupprimerClick(ui::Control&) { removeItem(DesignList::CustomButtons); }
 
-void Ttache::moveCustomButton(MoveDirection direction) {
-    if (const std::optional<std::size_t> selected = LsPerso.Selected()) {
-        showCustomButtons(quillora::moveCustomButton(design_, *selected, direction));
-        checkRules();
-    }
-}
+void Ttache::BtMonterClick(ui::Control&) { moveItem(DesignList::CustomButtons, MoveDirection::Up); }
 
-void Ttache::BtMonterClick(ui::Control&) { moveCustomButton(MoveDirection::Up); }
-
-void Ttache::BtDescendreClick(ui::Control&) { moveCustomButton(MoveDirection::Down); }
+void Ttache::BtDescendreClick(ui::Control&) { moveItem(DesignList::CustomButtons, MoveDirection::Down); }
 
 void Ttache::CbDefautChange(ui::Control&) {
     const std::optional<std::size_t> selected = CbDefaut.Selected();
@@ -391,31 +410,13 @@ void Ttache::EdRadioTexteChange(ui::Control&) {
     checkRules();
 }
 
-void Ttache::BtRadioAjouterClick(ui::Control&) {
-    showRadioButtons(addRadioButton(design_, newName(TextId::TaskNewRadioButton, design_.radioButtons.size())));
-    checkRules();
-    EdRadioTexte.Focus();
-    EdRadioTexte.SelectAll();
-}
+void Ttache::BtRadioAjouterClick(ui::Control&) { addItem(DesignList::RadioButtons); }
 
-void Ttache::BtRadioSupprimerClick(ui::Control&) {
-    const std::optional<std::size_t> selected = LsRadios.Selected();
-    if (!selected) return;
-    removeRadioButton(design_, *selected);
-    showRadioButtons(selectedAfterRemoval(*selected, design_.radioButtons.size()));
-    checkRules();
-}
+void Ttache::BtRadioSupprimerClick(ui::Control&) { removeItem(DesignList::RadioButtons); }
 
-void Ttache::moveRadioButton(MoveDirection direction) {
-    if (const std::optional<std::size_t> selected = LsRadios.Selected()) {
-        showRadioButtons(quillora::moveRadioButton(design_, *selected, direction));
-        checkRules();
-    }
-}
+void Ttache::BtRadioMonterClick(ui::Control&) { moveItem(DesignList::RadioButtons, MoveDirection::Up); }
 
-void Ttache::BtRadioMonterClick(ui::Control&) { moveRadioButton(MoveDirection::Up); }
-
-void Ttache::BtRadioDescendreClick(ui::Control&) { moveRadioButton(MoveDirection::Down); }
+void Ttache::BtRadioDescendreClick(ui::Control&) { moveItem(DesignList::RadioButtons, MoveDirection::Down); }
 
 void Ttache::CbRadioDefautChange(ui::Control&) {
     const std::optional<std::size_t> selected = CbRadioDefaut.Selected();

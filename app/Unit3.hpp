@@ -140,8 +140,24 @@ private:
     void showRadioButtons(std::optional<std::size_t> selected);
     void showDefaultButton();
     void showDefaultRadioButton();
-    void moveCustomButton(MoveDirection direction);
-    void moveRadioButton(MoveDirection direction);
+    // The two lists of the design, custom buttons and radio buttons, edited
+    // alike: the list box, the field of the selected item's text, and the
+    // core's editing of that list.
+    enum class DesignList { CustomButtons, RadioButtons };
+    struct ListEditing {
+        ui::ListBox Ttache::*list;
+        ui::Edit Ttache::*text;
+        TextId newName;
+        std::size_t (*add)(TaskDialogDesign&, std::string name);
+        void (*remove)(TaskDialogDesign&, std::size_t index);
+        std::size_t (*move)(TaskDialogDesign&, std::size_t index, MoveDirection direction);
+        std::size_t (*size)(const TaskDialogDesign&);
+        void (Ttache::*show)(std::optional<std::size_t> selected);
+    };
+    static const ListEditing& editing(DesignList list);
+    void addItem(DesignList list);
+    void removeItem(DesignList list);
+    void moveItem(DesignList list, MoveDirection direction);
     // The rules' verdict in the first panel; the code's buttons only for a
     // design they accept.
     void checkRules();
