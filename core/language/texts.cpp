@@ -173,6 +173,15 @@ constexpr std::array<TextRow, static_cast<std::size_t>(textCount)> texts{{
      "The button set \"{0}\" has no second button to make the default"},
     {ReadingNoThirdButton, "Le jeu de boutons « {0} » n'a pas de troisième bouton à mettre par défaut",
      "The button set \"{0}\" has no third button to make the default"},
+    {LeftAsideProgressBar, "barre de progression", "progress bar"},
+    {LeftAsideTimer, "minuteur", "timer"},
+    {LeftAsideCustomIcon, "icône personnalisée", "custom icon"},
+    {LeftAsideElevationShield, "bouclier d'élévation", "elevation shield"},
+    {LeftAsideDisabledButton, "bouton désactivé", "disabled button"},
+    {LeftAsideEventHandler, "gestionnaire d'événement", "event handler"},
+    {LeftAsideRunTimeText, "texte calculé à l'exécution", "text computed at run time"},
+    {LeftAsideOtherOption, "option sans équivalent", "option without an equivalent"},
+    {LeftAsideConditionalCode, "code conditionnel (première branche lue)", "conditional code (first branch read)"},
 
     // The code the program writes. The words name the buttons as Windows'
     // own boxes do in each language.

@@ -166,6 +166,18 @@ enum class TextId : std::size_t {
     ReadingNoSecondButton,
     ReadingNoThirdButton,
 
+    // Reading a task dialog back: what its design has no place for, each
+    // thing left aside in one fixed word.
+    LeftAsideProgressBar,
+    LeftAsideTimer,
+    LeftAsideCustomIcon,
+    LeftAsideElevationShield,
+    LeftAsideDisabledButton,
+    LeftAsideEventHandler,
+    LeftAsideRunTimeText,
+    LeftAsideOtherOption,
+    LeftAsideConditionalCode,
+
     // The code the program writes: the variable that holds the answer, the
     // comments, and the button words of the comments' "if clicked".
     CodeAnswerVariable,
