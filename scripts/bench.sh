@@ -34,7 +34,7 @@ done
 echo "  (the last one, a bare program that opens one empty window, is the floor)"
 
 ensure_wine_prefix
-echo "==> Windows under Wine: start-up and memory, against a bare program that opens one window (the floor)"
+echo "==> Windows under Wine: start-up and memory, against a bare program that opens one window and the designer built plainly (the floors), and the first opening of the task dialog window"
 on_virtual_display "$WINE64" build/bench-windows/bin/quillora_windows_bench.exe startup
 
 echo "==> Windows under Wine: \"Copier le code\" with a 1 MB message, against reading the snippet from an edit and setting the clipboard (the floor)"

@@ -3,7 +3,11 @@
 //
 //   quillora_windows_bench startup [runs]
 //       Start-up to the designer window ready for input, and the peak working
-//       set then, against a bare program that opens one empty window.
+//       set then, against two floors: a bare program that opens one empty
+//       window (what the design costs), and the designer's content built the
+//       plainest way (what the program's own code adds). In the same runs, the
+//       first opening of the task dialog window by Ctrl+T, until it shows
+//       with the keyboard focus in it, against the program's own start-up.
 //   quillora_windows_bench copy [runs]
 //       "Copier le code" with a 1 MB message, from the click to the clipboard
 //       holding the snippet, against reading the same snippet from an edit
@@ -20,6 +24,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <stdexcept>
@@ -91,11 +96,11 @@ std::string verdicts(double figure, std::initializer_list<Goal> goals, const cha
 }
 
 // The ratio of the medians, and the median of the ratios of runs measured side by side.
-void printRatio(const Runs& measured, const Runs& floor, std::initializer_list<Goal> goals) {
+void printRatio(const Runs& measured, const Runs& floor, std::initializer_list<Goal> goals, const char* floorName = "the floor") {
     Runs pairedRatios;
     for (std::size_t run = 0; run < measured.size() && run < floor.size(); ++run) pairedRatios.add(measured[run] / floor[run]);
     const double ratio = pairedRatios.median();
-    std::printf("  ratio to the floor: %.2f (ratio of the medians %.2f)%s\n", ratio, measured.median() / floor.median(),
+    std::printf("  ratio to %s: %.2f (ratio of the medians %.2f)%s\n", floorName, ratio, measured.median() / floor.median(),
                 verdicts(ratio, goals, "%.2f").c_str());
 }
 
@@ -113,30 +118,30 @@ void waitUntilIdle(HANDLE process) {
     }
 }
 
-// The floor program, started and waited for as Program waits for the designer:
-// its window visible and the keyboard focus in it.
-class BareWindow {
+// A floor program, started and waited for as Program waits for the designer:
+// its window of `windowClass` visible and the keyboard focus in it.
+class FloorProgram {
 public:
-    BareWindow() {
+    FloorProgram(const wchar_t* executable, const wchar_t* windowClass) {
         std::wstring path = gui::programPath();
-        path.replace(path.find_last_of(L"\\/") + 1, std::wstring::npos, L"quillora_bare_window.exe");
+        path.replace(path.find_last_of(L"\\/") + 1, std::wstring::npos, executable);
         std::wstring commandLine = L"\"" + path + L"\"";
         STARTUPINFOW startup{};
         startup.cb = sizeof startup;
         if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process_)) {
-            throw std::runtime_error("cannot start the bare window program");
+            throw std::runtime_error("cannot start a floor program");
         }
-        const bool shown = gui::waitFor([this] {
+        const bool shown = gui::waitFor([&] {
             for (HWND window : gui::topLevelWindows(process_.dwProcessId)) {
-                if (gui::className(window) == L"QuilloraBareWindow" && IsWindowVisible(window)) return true;
+                if (gui::className(window) == windowClass && IsWindowVisible(window)) return true;
             }
             return false;
         });
-        if (!shown || !gui::waitFor([this] { return focus() != nullptr; })) throw std::runtime_error("the bare window was not ready");
+        if (!shown || !gui::waitFor([this] { return focus() != nullptr; })) throw std::runtime_error("a floor program was not ready");
     }
-    BareWindow(const BareWindow&) = delete;
-    BareWindow& operator=(const BareWindow&) = delete;
-    ~BareWindow() {
+    FloorProgram(const FloorProgram&) = delete;
+    FloorProgram& operator=(const FloorProgram&) = delete;
+    ~FloorProgram() {
         TerminateProcess(process_.hProcess, 0);
         WaitForSingleObject(process_.hProcess, static_cast<DWORD>(gui::defaultTimeout.count()));
         CloseHandle(process_.hThread);
@@ -156,48 +161,88 @@ private:
     PROCESS_INFORMATION process_{};
 };
 
+struct BareWindow : FloorProgram {
+    BareWindow() : FloorProgram(L"quillora_bare_window.exe", L"QuilloraBareWindow") {}
+};
+
+struct PlainDesigner : FloorProgram {
+    PlainDesigner() : FloorProgram(L"quillora_plain_designer.exe", L"QuilloraPlainDesigner") {}
+};
+
 struct StartFigures {
     Runs milliseconds;
     Runs peakMiB;
 };
 
-// One start of Program or BareWindow, whose constructors return once it is ready.
-template <typename Started>
-void measureStart(StartFigures& figures) {
+// One start of Program or a floor, whose constructors return once it is
+// ready; `afterStart` then runs on the started program.
+template <typename Started, typename AfterStart>
+void measureStart(StartFigures& figures, AfterStart afterStart) {
     const Clock::time_point start = Clock::now();
     Started program;
     figures.milliseconds.add(millisecondsSince(start));
     waitUntilIdle(program.process());
     figures.peakMiB.add(peakWorkingSetMiB(program.process()));
+    afterStart(program);
+}
+
+template <typename Started>
+void measureStart(StartFigures& figures) {
+    measureStart<Started>(figures, [](const Started&) {});
+}
+
+// Ctrl+T in the designer, until the task dialog window shows with the
+// keyboard focus in it.
+double millisecondsToOpenTaskWindow(const Program& program) {
+    const Clock::time_point start = Clock::now();
+    program.pressKeys({VK_CONTROL, 'T'});
+    const bool ready = gui::waitFor([&] {
+        const HWND focus = program.focus();
+        const HWND window = focus ? GetAncestor(focus, GA_ROOT) : nullptr;
+        return window && gui::className(window) == L"Ttache" && IsWindowVisible(window);
+    });
+    if (!ready) throw std::runtime_error("the task dialog window did not open");
+    return millisecondsSince(start);
+}
+
+void printAboveFloor(double measured, const Runs& floor, std::initializer_list<Goal> goals) {
+    std::printf("  above the floor: %+.1f MiB%s\n", measured - floor.median(),
+                verdicts(measured - floor.median(), goals, "+%.1f MiB").c_str());
 }
 
 void benchmarkStartup(int runs) {
     // The first starts of a session load the system's files from disk: not counted.
     StartFigures warmUp;
     measureStart<BareWindow>(warmUp);
-    measureStart<Program>(warmUp);
+    measureStart<PlainDesigner>(warmUp);
+    measureStart<Program>(warmUp, millisecondsToOpenTaskWindow);
 
-    StartFigures quillora, bare;
+    StartFigures quillora, bare, plain;
+    Runs taskWindow;
+    const auto startQuillora = [&] {
+        measureStart<Program>(quillora, [&](const Program& program) { taskWindow.add(millisecondsToOpenTaskWindow(program)); });
+    };
+    // Each goes first in turn, so that none always follows another.
+    const std::function<void()> starts[] = {[&] { measureStart<BareWindow>(bare); },
+                                             [&] { measureStart<PlainDesigner>(plain); }, startQuillora};
     for (int run = 0; run < runs; ++run) {
-        // Each goes first in every other pair, so that neither always follows the other.
-        if (run % 2 == 0) {
-            measureStart<BareWindow>(bare);
-            measureStart<Program>(quillora);
-        } else {
-            measureStart<Program>(quillora);
-            measureStart<BareWindow>(bare);
-        }
+        for (std::size_t i = 0; i < std::size(starts); ++i) starts[(static_cast<std::size_t>(run) + i) % std::size(starts)]();
     }
     std::printf("Start-up, from process creation to the window shown with the keyboard focus in it:\n");
     printRuns("Quillora.exe, designer window", quillora.milliseconds, "ms");
     printRuns("floor: bare program, one window", bare.milliseconds, "ms");
     printRatio(quillora.milliseconds, bare.milliseconds, {{"release goal", 1.45}, {"long-term goal", 1.3}});
+    printRuns("floor: the designer built plainly", plain.milliseconds, "ms");
+    printRatio(quillora.milliseconds, plain.milliseconds, {{"release goal", 1.10}, {"long-term goal", 1.05}});
+    std::printf("First opening of the task dialog window, Ctrl+T to the window shown with the focus in it:\n");
+    printRuns("Quillora.exe, task dialog window", taskWindow, "ms");
+    printRatio(taskWindow, quillora.milliseconds, {{"goal", 0.5}}, "the program's start-up");
     std::printf("Peak working set once started and idle:\n");
     printRuns("Quillora.exe", quillora.peakMiB, "MiB");
     printRuns("floor: bare program, one window", bare.peakMiB, "MiB");
-    const double extra = quillora.peakMiB.median() - bare.peakMiB.median();
-    std::printf("  above the floor: %+.1f MiB%s\n", extra,
-                verdicts(extra, {{"release goal", 4.5}, {"long-term goal", 4}}, "+%.1f MiB").c_str());
+    printAboveFloor(quillora.peakMiB.median(), bare.peakMiB, {{"release goal", 4.5}, {"long-term goal", 4}});
+    printRuns("floor: the designer built plainly", plain.peakMiB, "MiB");
+    printAboveFloor(quillora.peakMiB.median(), plain.peakMiB, {{"goal", 0.5}});
 }
 
 using OwnedWindow = std::unique_ptr<std::remove_pointer_t<HWND>, decltype(&DestroyWindow)>;
