@@ -45,10 +45,12 @@ constexpr const LibraryButton& libraryButton(Response response) { return library
 
 constexpr bool hasLibraryButton(Response response) { return !libraryButton(response).button.empty(); }
 
+constexpr bool everyButtonInTheLibrary(const ButtonSetInfo& set) { return std::ranges::all_of(set.responses(), hasLibraryButton); }
+
 // Every button of a set that QuestionDlg shows has its caption.
 static_assert([] {
     for (const ButtonSetInfo& set : buttonSets) {
-        if (std::ranges::all_of(set.responses(), hasLibraryButton)) continue;
+        if (everyButtonInTheLibrary(set)) continue;
         for (Response response : set.responses()) {
             if (std::ranges::find(questionCaptions, response, &QuestionCaption::response) == std::end(questionCaptions)) {
                 return false;
@@ -58,8 +60,6 @@ static_assert([] {
     return true;
 }());
 
-bool everyButtonInTheLibrary(ButtonSet set) { return std::ranges::all_of(info(set).responses(), hasLibraryButton); }
-
 // Which function shows the design's box.
 enum class Function { VclMessageDlg, CreateMessageDialog, LclMessageDlg, QuestionDlg };
 
@@ -67,7 +67,7 @@ constexpr std::string_view functionNames[] = {"MessageDlg", "CreateMessageDialog
 
 Function functionFor(const DesignerChoices& choices, CallForm call) {
     if (call == CallForm::MessageDlgLCL) {
-        return everyButtonInTheLibrary(choices.buttons) ? Function::LclMessageDlg : Function::QuestionDlg;
+        return everyButtonInTheLibrary(info(choices.buttons)) ? Function::LclMessageDlg : Function::QuestionDlg;
     }
     return choices.title.empty() ? Function::VclMessageDlg : Function::CreateMessageDialog;
 }
@@ -132,7 +132,7 @@ std::string buttonSet(ButtonSet set) {
 }  // namespace
 
 std::optional<TextId> classLibraryRefusal(const DesignerChoices& choices, CallForm call) {
-    if (call == CallForm::MessageDlgVCL && !everyButtonInTheLibrary(choices.buttons)) {
+    if (call == CallForm::MessageDlgVCL && !everyButtonInTheLibrary(info(choices.buttons))) {
         return TextId::ClassLibraryRefusesTryContinue;
     }
     return std::nullopt;

@@ -37,7 +37,8 @@ constexpr LanguageFrame languageFrames[] = {
     {"int {0} = ", " | ", {}, {}},                           // C
 };
 
-// The Windows calls; the class library's are message_dlg.hpp's, all in Delphi.
+// The Windows calls, indexed by CallForm; the class library's, which come
+// after them, are message_dlg.hpp's, all in Delphi.
 struct CallFrame {
     ProgrammingLanguage language;
     std::string_view opening;       // up to the message
@@ -50,7 +51,12 @@ constexpr CallFrame callFrames[] = {
     {ProgrammingLanguage::Delphi, "Application.MessageBox(pchar(", "), pchar(", "), "},
     {ProgrammingLanguage::C, "MessageBoxW(hWnd, ", ", ", ", "},
 };
-static_assert(std::size(callFrames) + 2 == callForms.size() && !callsClassLibrary(CallForm::MessageBoxW));
+static_assert([] {
+    for (const auto& call : callForms) {
+        if (callsClassLibrary(call.value) != (static_cast<std::size_t>(call.value) >= std::size(callFrames))) return false;
+    }
+    return true;
+}());
 
 // A block's first line is <beforeAnswer><answer><afterAnswer><commentGap><block comment>.
 struct AnswerFrame {

@@ -63,8 +63,10 @@ TEST(MessageDlgCode, PinnedFormsAreWrittenCharacterForCharacter) {
          "     If choix=7 then     //si clic sur non\n" + ifBlockEnd +
          "     If choix=2 then     //si clic sur annuler\n" + ifBlockEnd +
          "end;\n"},
-        {"Delphi without a title: MessageDlg, in English", {IconKind::Information, ButtonSet::OkCancel, DefaultButton::First, "", "Saved.", {}},
-         vclNamedCase, Language::English,
+        {"Delphi without a title: MessageDlg, in English",
+         {IconKind::Information, ButtonSet::OkCancel, DefaultButton::First, "", "Saved.", {}},
+         vclNamedCase,
+         Language::English,
          "//Units needed: Vcl.Dialogs, System.UITypes (Dialogs, Controls before Delphi XE2)\n"
          "//Without a title, the box takes its type's (for mtCustom, the application's)\n"
          "var choice: integer;\n"
@@ -147,12 +149,6 @@ TEST(MessageDlgCode, DelphiRefusesCancelTryAgainContinueAndWritesNothing) {
     }
 }
 
-std::string repeat(std::string_view piece, std::size_t times) {
-    std::string s;
-    for (std::size_t i = 0; i < times; ++i) s += piece;
-    return s;
-}
-
 struct TextsCase {
     const char* name;
     std::string title;
@@ -167,12 +163,12 @@ TEST(MessageDlgCode, EveryTextStaysWithinDelphisLimits) {
     const TextsCase texts[] = {
         {"short", "Titre", "Message"},
         {"untitled", "", "Message"},
-        {"apostrophes", "L'appli d'''", repeat("'", 400)},
+        {"apostrophes", "L'appli d'''", std::string(400, '\'')},
         {"line breaks", "T", "\r\n\r\nmilieu\rx\ny\r\n"},
-        {"300 accents", repeat("\xC3\xA9", 300), repeat("\xC3\xA0", 300)},
+        {"French past 255 bytes", testing::frenchText(300), testing::frenchText(900)},
         {"a line of 2,000 letters", std::string(2000, 't'), std::string(2000, 'm')},
         {"French of 20,000 bytes", "Titre", testing::frenchText(20'000)},
-        {"tabs past 255", "", repeat("\t", 600)},
+        {"tabs past 255", "", std::string(600, '\t')},
     };
     for (const auto& call : callForms) {
         if (!callsClassLibrary(call.value)) continue;
