@@ -294,7 +294,8 @@ void checkClassLibrarySnippet(const DesignerChoices& choices, CallForm call, Lan
     checkDelphiLimits(lines);
 
     const std::string& callLine = lines[notes + 2];
-    const std::string_view function = delphi ? (titled ? "CreateMessageDialog" : "MessageDlg") : (question ? "QuestionDlg" : "MessageDlg");
+    const std::string_view function =
+        delphi ? (titled ? "CreateMessageDialog" : "MessageDlg") : (question ? "QuestionDlg" : "MessageDlg");
     const std::string start = (delphi && titled ? "with " : frame.callPrefix) + std::string(function) + "(";
     const std::string comment = "     //" + formatText(TextId::ClassLibraryCodeCall, language, {function});
     if (!callLine.starts_with(start) || !callLine.ends_with(comment)) {

@@ -237,8 +237,8 @@ void expectMessageDlgCasesRun(const fs::path& work, const std::vector<MessageDlg
     std::ofstream(source, std::ios::binary) << text;
     int status = 0;
     const std::string compiler =
-        runCommand(std::string(QUILLORA_FPC) + " " + build.options + " -vewn -Fu" + sources.string() + " -Fi" + sources.string() + " -FE" +
-                       folder.string() + " -FU" + folder.string() + " " + source.string() + " 2>&1",
+        runCommand(std::string(QUILLORA_FPC) + " " + build.options + " -vewn -Fu" + sources.string() + " -Fi" +
+                       sources.string() + " -FE" + folder.string() + " -FU" + folder.string() + " " + source.string() + " 2>&1",
                    status);
     ASSERT_EQ(status, 0) << compiler;
     EXPECT_EQ(compiler.find("Warning:"), std::string::npos) << compiler;
