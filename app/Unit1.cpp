@@ -212,19 +212,28 @@ CodeForm TPrincipal::readCodeForm() const {
             checkedMenuChoice(answerForms, commands::firstAnswerForm)};
 }
 
-void TPrincipal::generateur(int mode) {
+bool TPrincipal::generateur(int mode) {
     const DesignerChoices choices = readChoices();
     if (mode == 0) {
         // Empty texts are passed as such: an absent caption would show the system's own.
         ui::ShowMessageBox(Handle(), choices.message, choices.title, composeStyle(choices));
-        return;
+        return false;
     }
-    writing_ = {choices.buttons, readCodeForm(), ui::application.CurrentLanguage(), {}};
+    const CodeForm form = readCodeForm();
+    const Language language = ui::application.CurrentLanguage();
+    // A form that cannot show the design writes nothing: the code window and
+    // the clipboard keep what they hold.
+    if (const std::optional<TextId> refusal = codeRefusal(choices, form)) {
+        ui::ShowMessageBox(Handle(), textOf(*refusal, language), ui::application.Title(), MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    writing_ = {choices.buttons, form, language, {}};
     apercu->Memo1.Clear();
     writeLines(snippetOpening(choices, writing_.form, writing_.language));
     for (Response response : info(choices.buttons).responses()) (this->*responseMethods[static_cast<std::size_t>(response)])();
     writeLines(snippetClosing(writing_.form, writing_.language));
     publishSnippet();
+    return true;
 }
 
 template <typename Lines>
@@ -268,8 +277,7 @@ void TPrincipal::RBraClick(ui::Control&) { defaut2(); }
 void TPrincipal::RBarcClick(ui::Control&) { defaut3(); }
 
 void TPrincipal::BtcodeClick(ui::Control&) {
-    generateur(1);
-    apercu->ShowModal();
+    if (generateur(1)) apercu->ShowModal();
 }
 
 void TPrincipal::appendResponseBlock(Response response) {

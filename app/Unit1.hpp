@@ -58,8 +58,9 @@ public:
 
     void BtquitterClick(ui::Control& sender);
     // Mode 0 shows the designed box; mode 1 writes its code into the code
-    // window and onto the clipboard.
-    void generateur(int mode);
+    // window and onto the clipboard, or says in a warning box why the code
+    // form chosen cannot. Whether code was written.
+    bool generateur(int mode);
     void BtapercuClick(ui::Control& sender);
     // The default-button rule for a set of one, two or three buttons.
     void defaut1();

@@ -231,6 +231,7 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(copyName(workload.size).c_str(),
                                      [&](benchmark::State& state) { plainCopy(state, workload.choices); });
         for (const auto& call : quillora::callForms) {
+            if (quillora::callsClassLibrary(call.value)) continue;  // the reader reads the Windows call
             std::string text = quillora::joinLines(quillora::buildSnippet(workload.choices, {call.value}));
             benchmark::RegisterBenchmark(readName(call.value, workload.size).c_str(),
                                          [&workload, text = std::move(text)](benchmark::State& state) {

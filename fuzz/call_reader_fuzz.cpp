@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -45,11 +46,15 @@ std::string formName(const CodeForm& form) {
            std::string(info(form.answers).storedWord);
 }
 
-constexpr std::size_t formCount = callForms.size() * valueForms.size() * answerForms.size();
+// The reader reads the Windows calls.
+constexpr CallForm windowsCalls[] = {CallForm::WindowsMessageBox, CallForm::ApplicationMessageBox, CallForm::MessageBoxW};
+constexpr std::size_t callCount = std::size(windowsCalls);
+
+constexpr std::size_t formCount = callCount * valueForms.size() * answerForms.size();
 
 CodeForm formFrom(unsigned char byte) {
-    return {callForms[byte % callForms.size()].value, valueForms[byte / callForms.size() % valueForms.size()].value,
-            answerForms[byte / (callForms.size() * valueForms.size()) % answerForms.size()].value};
+    return {windowsCalls[byte % callCount], valueForms[byte / callCount % valueForms.size()].value,
+            answerForms[byte / (callCount * valueForms.size()) % answerForms.size()].value};
 }
 
 Language languageFrom(unsigned char byte) { return languages[byte / formCount % languages.size()].value; }

@@ -14,8 +14,9 @@ namespace quillora {
 
 // The classic call is not named MessageBox here: Windows' headers make that
 // name a macro for MessageBoxW, which would quietly turn one choice into the
-// other wherever both are seen.
-enum class CallForm { WindowsMessageBox, ApplicationMessageBox, MessageBoxW };
+// other wherever both are seen. Windows' MessageBox comes first, then the
+// class library's MessageDlg and its family, in Delphi's VCL and Lazarus's LCL.
+enum class CallForm { WindowsMessageBox, ApplicationMessageBox, MessageBoxW, MessageDlgVCL, MessageDlgLCL };
 enum class ValueForm { Numbers, Constants };
 enum class AnswerForm { If, Case };
 
@@ -44,10 +45,12 @@ inline constexpr std::string_view answerFormSetting = "Reponses";
 
 // Each group in menu order, the default first, which is also the order of the
 // enumeration.
-inline constexpr std::array<CodeFormChoice<CallForm>, 3> callForms{{
+inline constexpr std::array<CodeFormChoice<CallForm>, 5> callForms{{
     {CallForm::WindowsMessageBox, "MessageBox", TextId::CallMessageBoxItem},
     {CallForm::ApplicationMessageBox, "Application.MessageBox", TextId::CallApplicationItem},
     {CallForm::MessageBoxW, "MessageBoxW", TextId::CallCItem},
+    {CallForm::MessageDlgVCL, "MessageDlgVCL", TextId::CallMessageDlgVclItem},
+    {CallForm::MessageDlgLCL, "MessageDlgLCL", TextId::CallMessageDlgLclItem},
 }};
 
 inline constexpr std::array<CodeFormChoice<ValueForm>, 2> valueForms{{
@@ -61,6 +64,10 @@ inline constexpr std::array<CodeFormChoice<AnswerForm>, 2> answerForms{{
 }};
 
 static_assert(indexedByValue(callForms) && indexedByValue(valueForms) && indexedByValue(answerForms));
+
+// Whether the call is the class library's (MessageDlg and its family) rather
+// than Windows' MessageBox.
+constexpr bool callsClassLibrary(CallForm call) { return call == CallForm::MessageDlgVCL || call == CallForm::MessageDlgLCL; }
 
 constexpr const CodeFormChoice<CallForm>& info(CallForm value) { return callForms[static_cast<std::size_t>(value)]; }
 constexpr const CodeFormChoice<ValueForm>& info(ValueForm value) { return valueForms[static_cast<std::size_t>(value)]; }

@@ -203,6 +203,24 @@ constexpr std::array<TextRow, static_cast<std::size_t>(textCount)> texts{{
     {CodeWordTryAgain, "reessayer", "Try Again"},
     {CodeWordContinue, "continuer", "Continue"},
 
+    // The class library's calls.
+    {CallMessageDlgVclItem, "MessageDlg(…) : &Delphi (VCL)", "MessageDlg(…): &Delphi (VCL)"},
+    {CallMessageDlgLclItem, "MessageDlg(…) : &Lazarus (LCL)", "MessageDlg(…): &Lazarus (LCL)"},
+    {ClassLibraryRefusesTryContinue,
+     "MessageDlg n'a pas de bouton Réessayer ni Continuer : utilisez MessageBox ou une boîte de dialogue de tâche.",
+     "MessageDlg has no Try Again or Continue button: use MessageBox or a task dialog."},
+    {ClassLibraryCodeCall, "appel de {0}", "{0} call"},
+    {ClassLibraryCodeOlderUnits, "{0} ({1} avant Delphi XE2)", "{0} ({1} before Delphi XE2)"},
+    {ClassLibraryCodeUntitled, "Sans titre, la boîte prend celui de son type (pour mtCustom, celui de l'application)",
+     "Without a title, the box takes its type's (for mtCustom, the application's)"},
+    {ClassLibraryCodeUnshownOptions, "{0} ne montre pas ces options de la boîte : {1}", "{0} cannot show these box options: {1}"},
+    {ClassLibraryCodeAnswersAsNumbers,
+     "Le System.UITypes de Free Pascal n'a ni mrTryAgain ni mrContinue, et son mrClose vaut 11 : réponses en nombres",
+     "Free Pascal's System.UITypes has no mrTryAgain or mrContinue, and its mrClose is 11: answers as numbers"},
+    {ClassLibraryCaptionCancel, "Annuler", "Cancel"},
+    {ClassLibraryCaptionTryAgain, "Réessayer", "Try Again"},
+    {ClassLibraryCaptionContinue, "Continuer", "Continue"},
+
     // Task dialogs.
     {TaskDialogIconNone, "Aucune", "None"},
     {TaskDialogIconInformation, "Information", "Information"},

@@ -196,6 +196,20 @@ enum class TextId : std::size_t {
     CodeWordTryAgain,
     CodeWordContinue,
 
+    // The class library's calls: MessageDlg and its family written from the
+    // designer's box, their Code menu items, the refusal and the comments.
+    CallMessageDlgVclItem,
+    CallMessageDlgLclItem,
+    ClassLibraryRefusesTryContinue,
+    ClassLibraryCodeCall,
+    ClassLibraryCodeOlderUnits,
+    ClassLibraryCodeUntitled,
+    ClassLibraryCodeUnshownOptions,
+    ClassLibraryCodeAnswersAsNumbers,
+    ClassLibraryCaptionCancel,
+    ClassLibraryCaptionTryAgain,
+    ClassLibraryCaptionContinue,
+
     // Task dialogs: the design's words (icons, common buttons, options, the
     // code's targets, the fields as the rules name them), the rules'
     // messages, the MessageBox taken over, and the code's comments and names.

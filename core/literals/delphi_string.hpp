@@ -25,6 +25,11 @@ inline constexpr std::size_t maxCharacterStringLength = 255;
 // starts a new one the same way.
 void writeStringExpression(SourceLayout& layout, std::string_view text);
 
+// Room to keep on a line after a token that a string expression follows: its
+// first character in quotes (a character takes at most 4 bytes), and a
+// possible " +".
+inline constexpr std::size_t roomForExpressionStart = 2 + 4 + SourceLayout::plusWidth;
+
 // Delphi's 32-bit compiler refuses a routine whose string constants pass
 // 64 KB (E2283); since Delphi 2009 they are UTF-16, two bytes a unit.
 inline constexpr std::size_t maxRoutineStringBytes = 65535;

@@ -7,6 +7,7 @@
 #include "literals/c_string.hpp"
 #include "literals/delphi_string.hpp"
 #include "literals/source_layout.hpp"
+#include "messagebox/message_dlg.hpp"
 
 namespace quillora {
 
@@ -36,6 +37,8 @@ constexpr LanguageFrame languageFrames[] = {
     {"int {0} = ", " | ", {}, {}},                           // C
 };
 
+// The Windows calls, indexed by CallForm; the class library's, which come
+// after them, are message_dlg.hpp's, all in Delphi.
 struct CallFrame {
     ProgrammingLanguage language;
     std::string_view opening;       // up to the message
@@ -48,7 +51,12 @@ constexpr CallFrame callFrames[] = {
     {ProgrammingLanguage::Delphi, "Application.MessageBox(pchar(", "), pchar(", "), "},
     {ProgrammingLanguage::C, "MessageBoxW(hWnd, ", ", ", ", "},
 };
-static_assert(std::size(callFrames) == callForms.size());
+static_assert([] {
+    for (const auto& call : callForms) {
+        if (callsClassLibrary(call.value) != (static_cast<std::size_t>(call.value) >= std::size(callFrames))) return false;
+    }
+    return true;
+}());
 
 // A block's first line is <beforeAnswer><answer><afterAnswer><commentGap><block comment>.
 struct AnswerFrame {
@@ -85,12 +93,16 @@ constexpr Response answersMissingFromFreePascal[] = {Response::TryAgain, Respons
 
 const CallFrame& callFrame(const CodeForm& form) { return callFrames[static_cast<std::size_t>(form.call)]; }
 
+ProgrammingLanguage programmingLanguage(const CodeForm& form) {
+    return form.call == CallForm::MessageBoxW ? ProgrammingLanguage::C : ProgrammingLanguage::Delphi;
+}
+
 const LanguageFrame& languageFrame(const CodeForm& form) {
-    return languageFrames[static_cast<std::size_t>(callFrame(form).language)];
+    return languageFrames[static_cast<std::size_t>(programmingLanguage(form))];
 }
 
 const AnswerFrame& answerFrame(const CodeForm& form) {
-    return answerFrames[static_cast<std::size_t>(callFrame(form).language)][static_cast<std::size_t>(form.answers)];
+    return answerFrames[static_cast<std::size_t>(programmingLanguage(form))][static_cast<std::size_t>(form.answers)];
 }
 
 std::string frameLine(std::string_view pattern, Language language) {
@@ -123,23 +135,23 @@ std::string styleText(const DesignerChoices& choices, const CodeForm& form) {
     return text;
 }
 
-std::string answerText(Response response, ValueForm values) {
+std::string answerText(Response response, const CodeForm& form) {
+    if (callsClassLibrary(form.call)) return classLibraryAnswer(response, form.values);
     const ResponseInfo& button = info(response);
-    return values == ValueForm::Numbers ? std::to_string(button.answer) : std::string(button.constant->name);
+    return form.values == ValueForm::Numbers ? std::to_string(button.answer) : std::string(button.constant->name);
 }
-
-// Room to keep after a token that a Delphi string expression follows: its
-// first character, in quotes, and a possible " +".
-constexpr std::size_t roomForExpressionStart = 2 + 4 + SourceLayout::plusWidth;
 
 // What stands before and after the call on its line, in the snippet's language.
 struct CallLineEnds {
     std::string assignment;
     std::string comment;
 
-    CallLineEnds(const CodeForm& form, Language language)
+    CallLineEnds(const DesignerChoices& choices, const CodeForm& form, Language language)
         : assignment(frameLine(languageFrame(form).assignment, language)),
-          comment(std::string(commentGap) + std::string(textOf(TextId::CodeCallComment, language))) {}
+          comment(std::string(commentGap) +
+                  (callsClassLibrary(form.call)
+                       ? formatText(TextId::ClassLibraryCodeCall, language, {classLibraryFunction(choices, form.call)})
+                       : std::string(textOf(TextId::CodeCallComment, language)))) {}
 };
 
 void appendDelphiCall(std::string& out, const DesignerChoices& choices, const CallFrame& call, std::string_view style,
@@ -173,7 +185,7 @@ void appendCCall(std::string& out, const DesignerChoices& choices, const CallFra
     out += ");";
 }
 
-// Appends the call as it stands on the call line, after the assignment.
+// Appends the Windows call as it stands on the call line, after the assignment.
 void appendCallExpression(std::string& out, const DesignerChoices& choices, const CodeForm& form,
                           const CallLineEnds& ends) {
     const CallFrame& call = callFrame(form);
@@ -209,21 +221,38 @@ void appendDelphiPreamble(std::vector<std::string>& lines, const DesignerChoices
 
 std::string placeholderLine(Language language) { return frameLine(placeholderPattern, language); }
 
+std::optional<TextId> codeRefusal(const DesignerChoices& choices, const CodeForm& form) {
+    return callsClassLibrary(form.call) ? classLibraryRefusal(choices, form.call) : std::nullopt;
+}
+
 std::string buildCallExpression(const DesignerChoices& choices, const CodeForm& form, Language language) {
+    const CallLineEnds ends(choices, form, language);
+    if (callsClassLibrary(form.call)) {
+        return classLibraryCall(choices, form.call, language, ends.assignment.size(), ends.comment.size());
+    }
     std::string call;
-    appendCallExpression(call, choices, form, CallLineEnds(form, language));
+    appendCallExpression(call, choices, form, ends);
     return call;
 }
 
 std::vector<std::string> snippetOpening(const DesignerChoices& choices, const CodeForm& form, Language language) {
+    if (codeRefusal(choices, form)) return {};
     std::vector<std::string> lines;
-    if (callFrame(form).language == ProgrammingLanguage::Delphi) appendDelphiPreamble(lines, choices, form, language);
-    append(lines, languageFrame(form).beforeCall, language);
-    const CallLineEnds ends(form, language);
-    std::string call = ends.assignment;
-    appendCallExpression(call, choices, form, ends);
-    call += ends.comment;
-    lines.push_back(std::move(call));
+    const CallLineEnds ends(choices, form, language);
+    if (callsClassLibrary(form.call)) {
+        lines = classLibraryNotes(choices, form.call, language);
+        append(lines, languageFrame(form).beforeCall, language);
+        for (std::string& line : classLibraryStatement(choices, form.call, language, ends.assignment, ends.comment)) {
+            lines.push_back(std::move(line));
+        }
+    } else {
+        if (programmingLanguage(form) == ProgrammingLanguage::Delphi) appendDelphiPreamble(lines, choices, form, language);
+        append(lines, languageFrame(form).beforeCall, language);
+        std::string call = ends.assignment;
+        appendCallExpression(call, choices, form, ends);
+        call += ends.comment;
+        lines.push_back(std::move(call));
+    }
     lines.emplace_back(blankLine);
     append(lines, answerFrame(form).opening, language);
     return lines;
@@ -233,7 +262,7 @@ std::vector<std::string> responseBlock(Response response, ButtonSet set, const C
     const AnswerFrame& frame = answerFrame(form);
     std::vector<std::string> lines;
     if (frame.blankBetweenBlocks && response != info(set).responses().front()) lines.emplace_back(blankLine);
-    lines.push_back(frameLine(frame.beforeAnswer, language) + answerText(response, form.values) +
+    lines.push_back(frameLine(frame.beforeAnswer, language) + answerText(response, form) +
                     std::string(frame.afterAnswer) + std::string(commentGap) +
                     formatText(TextId::CodeBlockComment, language, {textOf(info(response).word, language)}));
     append(lines, frame.body, language);
@@ -248,6 +277,7 @@ std::vector<std::string> snippetClosing(const CodeForm& form, Language language)
 }
 
 std::vector<std::string> buildSnippet(const DesignerChoices& choices, const CodeForm& form, Language language) {
+    if (codeRefusal(choices, form)) return {};
     std::vector<std::string> lines = snippetOpening(choices, form, language);
     for (Response response : info(choices.buttons).responses()) {
         for (std::string& line : responseBlock(response, choices.buttons, form, language)) lines.push_back(std::move(line));

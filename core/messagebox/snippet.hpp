@@ -1,8 +1,11 @@
-// The snippet: a MessageBox call whose answer lands in a variable, then one
-// block per button of the box, each with a placeholder comment, in the code
-// form chosen: Delphi (MessageBox or Application.MessageBox) or C / C++
-// (MessageBoxW), numbers or named values, one If per button or one case; its
-// comments and its variable in the language chosen, French by default.
+// The snippet: a call that shows the box and puts its answer in a variable,
+// then one block per button of the box, each with a placeholder comment, in
+// the code form chosen: Delphi (MessageBox or Application.MessageBox) or
+// C / C++ (MessageBoxW), or the class library's MessageDlg and its family
+// for Delphi or Lazarus (messagebox/message_dlg.hpp, which gives the call
+// and the opening comments; the frame is this one's); numbers or named
+// values, one If per button or one case; its comments and its variable in
+// the language chosen, French by default.
 //
 // The default form, in French, is the classic Delphi snippet:
 //
@@ -24,6 +27,7 @@
 // constants that Free Pascal's Windows unit lacks, when it uses them.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,17 +42,24 @@ namespace quillora {
 // The line of each block that the user fills in.
 std::string placeholderLine(Language language = Language::French);
 
-// The call as it stands on the call line, after the assignment and before
-// the comment: "MessageBox(Handle, pchar(<message>) , pchar(<title>),
-// <style>);" in the classic form, each text as a Delphi string expression or
-// as C wide literals. Only it may span several physical lines (CR LF inside).
+// Why the design cannot be written in that form, or none: Delphi's
+// MessageDlg has no Try Again or Continue button. A refused design's
+// snippet is empty, and so is its opening.
+std::optional<TextId> codeRefusal(const DesignerChoices& choices, const CodeForm& form);
+
+// The call as it stands on the call line, after the assignment (or the
+// "with" of CreateMessageDialog) and before the comment:
+// "MessageBox(Handle, pchar(<message>) , pchar(<title>), <style>);" in the
+// classic form, each text as a Delphi string expression or as C wide
+// literals. Only it may span several physical lines (CR LF inside).
 std::string buildCallExpression(const DesignerChoices& choices, const CodeForm& form = {},
                                 Language language = Language::French);
 
 // The lines before the first block: in Delphi the warning and the constants
 // if any, the variable, "begin", the call line and a blank line; in C the
-// call line and a blank line; then, in the case forms, the line that opens
-// the case or the switch.
+// call line and a blank line; with the class library, its comments, the
+// variable, "begin", the statement that shows the box and a blank line; then,
+// in the case forms, the line that opens the case or the switch.
 std::vector<std::string> snippetOpening(const DesignerChoices& choices, const CodeForm& form = {},
                                         Language language = Language::French);
 

@@ -10,9 +10,11 @@
 namespace quillora {
 namespace {
 
+// Every form of the Windows call.
 std::vector<CodeForm> everyForm() {
     std::vector<CodeForm> forms;
     for (const auto& call : callForms) {
+        if (callsClassLibrary(call.value)) continue;
         for (const auto& values : valueForms) {
             for (const auto& answers : answerForms) forms.push_back({call.value, values.value, answers.value});
         }

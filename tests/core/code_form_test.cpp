@@ -22,7 +22,9 @@ TEST(CodeForm, TablesHoldTheStoredWordsAndMenuCaptionsInMenuOrder) {
     };
     EXPECT_EQ(rowsOf(callForms), (Rows{{"MessageBox", "&MessageBox(Handle, \xE2\x80\xA6)"},
                                        {"Application.MessageBox", "&Application.MessageBox(\xE2\x80\xA6)"},
-                                       {"MessageBoxW", "&C / C++ : MessageBoxW(hWnd, \xE2\x80\xA6)"}}));
+                                       {"MessageBoxW", "&C / C++ : MessageBoxW(hWnd, \xE2\x80\xA6)"},
+                                       {"MessageDlgVCL", "MessageDlg(\xE2\x80\xA6) : &Delphi (VCL)"},
+                                       {"MessageDlgLCL", "MessageDlg(\xE2\x80\xA6) : &Lazarus (LCL)"}}));
     EXPECT_EQ(rowsOf(valueForms), (Rows{{"Nombres", "&Nombres"}, {"Constantes", "Cons&tantes nomm\xC3\xA9" "es"}}));
     EXPECT_EQ(rowsOf(answerForms), (Rows{{"If", "Un bloc &If par bouton"}, {"Case", "Un ca&se (switch en C / C++)"}}));
     EXPECT_EQ(callFormSetting, "Appel");
@@ -41,6 +43,11 @@ TEST(CodeForm, StoredWordsReadBackOnlyAsWritten) {
         {"MessageBox", CallForm::WindowsMessageBox},
         {"Application.MessageBox", CallForm::ApplicationMessageBox},
         {"MessageBoxW", CallForm::MessageBoxW},
+        {"MessageDlgVCL", CallForm::MessageDlgVCL},
+        {"MessageDlgLCL", CallForm::MessageDlgLCL},
+        {"MessageDlg", std::nullopt},
+        {"messagedlglcl", std::nullopt},
+        {"MessageDlgVCL ", std::nullopt},
         {"messagebox", std::nullopt},
         {"MessageBoxA", std::nullopt},
         {"MessageBox ", std::nullopt},

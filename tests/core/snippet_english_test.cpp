@@ -115,12 +115,14 @@ Lines inEnglish(const Lines& lines, std::initializer_list<std::pair<std::string,
     return english;
 }
 
-// The same design in every form and set, once in each language: the same
-// lines but for the words of the table, and the same design read back.
+// The same design in every form of the Windows call and set, once in each
+// language: the same lines but for the words of the table, and the same
+// design read back.
 TEST(EnglishSnippet, DiffersFromTheFrenchOnlyInItsWords) {
     const auto variable = bothLanguages(TextId::CodeAnswerVariable);
     const auto placeholder = bothLanguages(TextId::CodePlaceholderComment);
     for (const auto& call : callForms) {
+        if (callsClassLibrary(call.value)) continue;
         for (const auto& values : valueForms) {
             for (const auto& answers : answerForms) {
                 const CodeForm form{call.value, values.value, answers.value};

@@ -189,6 +189,7 @@ TEST(CodeForms, ThePiecesMakeUpTheSnippet) {
                 const CodeForm form{call.value, values.value, answers.value};
                 for (const auto& set : buttonSets) {
                     const DesignerChoices choices{IconKind::Question, set.value, DefaultButton::First, "T", "M", {}};
+                    if (codeRefusal(choices, form)) continue;  // nothing is written
                     Lines pieces = snippetOpening(choices, form);
                     for (Response response : set.responses()) {
                         for (std::string& line : responseBlock(response, set.value, form)) pieces.push_back(line);

@@ -67,6 +67,7 @@ TEST(CopiedCode, EveryCodeFormInBothLanguagesIsWrittenForTheCompilers) {
         program.chooseMenuItem(commands::firstLanguage + static_cast<int>(language.value));
         program.expectLanguage(language.value);
         for (const auto& call : callForms) {
+            if (callsClassLibrary(call.value)) continue;  // copied_message_dlg_test.cpp
             for (const auto& values : valueForms) {
                 for (const auto& answers : answerForms) {
                     const CodeForm form{call.value, values.value, answers.value};

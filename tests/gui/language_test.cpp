@@ -95,9 +95,9 @@ TEST(Language, InEnglishTheMenusKeysAndBoxesSpeakEnglish) {
     Program program;
     chooseLanguageByKeyboard(program, Language::English);
 
-    // Alt+C, then down to "Named constants", the fifth line: the Code menu
+    // Alt+C, then down to "Named constants", the seventh line: the Code menu
     // keeps its mnemonic and its order.
-    ASSERT_TRUE(useMenuByKeyboard(program, 'C', {VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN}));
+    ASSERT_TRUE(useMenuByKeyboard(program, 'C', {VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN}));
     ASSERT_TRUE(waitFor([&] { return program.openMenu() == nullptr; }));
     ASSERT_TRUE(copyCode(program));
     const std::wstring named = clipboardUnicodeText().value_or(L"");

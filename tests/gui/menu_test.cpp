@@ -41,8 +41,8 @@ TEST(Menu, EachCodeFormIsWhatCopierLeCodeAndAperçuDuCodeGive) {
 
 TEST(Menu, TheKeyboardOpensChoosesAndLeavesIt) {
     Program program;
-    // Alt+C, then down to "Constantes nommées", the fifth line (a separator between).
-    ASSERT_TRUE(useMenuByKeyboard(program, 'C', {VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN}));
+    // Alt+C, then down to "Constantes nommées", the seventh line (a separator between).
+    ASSERT_TRUE(useMenuByKeyboard(program, 'C', {VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN}));
     ASSERT_TRUE(waitFor([&] { return program.openMenu() == nullptr; }));
     ASSERT_TRUE(copyCode(program));
     EXPECT_EQ(clipboardUnicodeText(), snippetText({}, {CallForm::WindowsMessageBox, ValueForm::Constants, AnswerForm::If}));

@@ -166,9 +166,10 @@ TEST_F(ShippedProgram, TheCodeMenuGivesEveryCodeForm) {
             }
         }
     }
-    // The keyboard too: Alt+C, then the arrows down to "Constantes nommées".
+    // The keyboard too: Alt+C, then the arrows down to "Constantes nommées",
+    // past the five calls and a separator.
     chooseCodeForm(*program_, {});
-    ASSERT_TRUE(useMenuByKeyboard(*program_, 'C', {VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN}));
+    ASSERT_TRUE(useMenuByKeyboard(*program_, 'C', {VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN}));
     ASSERT_TRUE(waitFor([&] { return program_->openMenu() == nullptr; }));
     ASSERT_TRUE(copyCode(*program_));
     EXPECT_EQ(clipboardUnicodeText(), snippetText(choices, {CallForm::WindowsMessageBox, ValueForm::Constants, AnswerForm::If}));

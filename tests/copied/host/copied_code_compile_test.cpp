@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Compilers, CopiedCode, ::testing::ValuesIn(compilerRuns
 constexpr std::size_t delphiLineLimit = 1023;
 
 TEST(CopiedDelphiCode, NoCharacterStringNorLinePassesDelphisLimits) {
-    for (CopiedKind kind : {CopiedKind::DelphiMessageBox, CopiedKind::DelphiTaskDialog}) {
+    for (CopiedKind kind : {CopiedKind::DelphiMessageBox, CopiedKind::DelphiTaskDialog, CopiedKind::DelphiMessageDlg}) {
         for (const CopiedText& copied : readCopiedCode(kind)) {
             EXPECT_LE(longestCharacterString(copied.text), delphiCharacterStringLimit) << copied.file.name;
             for (std::size_t length : physicalLineLengths(copied.text)) EXPECT_LE(length, delphiLineLimit) << copied.file.name;

@@ -1,12 +1,20 @@
-// Stand-in for Delphi's System.UITypes, as far as modal results go, with
-// the values Delphi documents for System.UITypes.TModalResult. Free
-// Pascal's own unit of that name numbers those after mrNo otherwise.
+// Stand-in for Delphi's System.UITypes, as far as modal results and the
+// message dialogs' types go, with the values Delphi documents for
+// System.UITypes.TModalResult, TMsgDlgType and TMsgDlgBtn. Free Pascal's own
+// unit of that name numbers the modal results after mrNo otherwise.
 unit System.UITypes;
 
 interface
 
 type
   TModalResult = Low(Integer)..High(Integer);
+
+// Scoped, as Delphi's are: Vcl.Dialogs names their values for the code.
+{$SCOPEDENUMS ON}
+  TMsgDlgType = (mtWarning, mtError, mtInformation, mtConfirmation, mtCustom);
+  TMsgDlgBtn = (mbYes, mbNo, mbOK, mbCancel, mbAbort, mbRetry, mbIgnore, mbAll, mbNoToAll, mbYesToAll, mbHelp, mbClose);
+{$SCOPEDENUMS OFF}
+  TMsgDlgButtons = set of TMsgDlgBtn;
 
 const
   mrNone = 0;

@@ -1,20 +1,63 @@
-// Stand-in for Delphi's Vcl.Dialogs as far as TTaskDialog goes, written
-// from Embarcadero's documentation of Delphi 10.3 and later (docwiki:
-// Vcl.Dialogs.TCustomTaskDialog, TTaskDialog, TTaskDialogBaseButtonItem,
-// TTaskDialogButtonItem, TTaskDialogRadioButtonItem, TTaskDialogButtons,
-// TTaskDialogFlag, TTaskDialogCommonButton, TTaskDialogIcon). It declares
+// Stand-in for Delphi's Vcl.Dialogs as far as TTaskDialog and the message
+// dialogs go, written from Embarcadero's documentation of Delphi 10.3 and
+// later (docwiki: Vcl.Dialogs.TCustomTaskDialog, TTaskDialog,
+// TTaskDialogBaseButtonItem, TTaskDialogButtonItem,
+// TTaskDialogRadioButtonItem, TTaskDialogButtons, TTaskDialogFlag,
+// TTaskDialogCommonButton, TTaskDialogIcon; MessageDlg,
+// CreateMessageDialog, TMsgDlgType, TMsgDlgBtn, TMsgDlgButtons). It declares
 // only documented members, with their documented types and defaults, so
 // that code using another name or type does not compile. Its Execute shows
 // nothing: it writes out what it was given, opens each link through the
 // OnHyperlinkClicked handler, and answers what the test chose, checked
-// against the buttons it was given. It proves names, types and logic, not
-// the VCL itself: how the VCL hands the dialog to Windows is not
-// documented, and the stand-in takes a button's ModalResult as its answer.
+// against the buttons it was given. MessageDlg, and the ShowModal of the
+// form CreateMessageDialog returns, likewise write out what they were given
+// and answer the test's choice, a modal result of one of their buttons. It
+// proves names, types and logic, not the VCL itself: how the VCL hands the
+// dialog to Windows is not documented, and the stand-in takes a button's
+// ModalResult as its answer.
 unit Vcl.Dialogs;
 
 interface
 
-uses Classes, System.UITypes, Winapi.Windows;
+uses Classes, System.UITypes, Winapi.Windows, Vcl.Forms;
+
+type
+  TMsgDlgType = System.UITypes.TMsgDlgType;
+  TMsgDlgBtn = System.UITypes.TMsgDlgBtn;
+  TMsgDlgButtons = System.UITypes.TMsgDlgButtons;
+
+const
+  mtWarning = System.UITypes.TMsgDlgType.mtWarning;
+  mtError = System.UITypes.TMsgDlgType.mtError;
+  mtInformation = System.UITypes.TMsgDlgType.mtInformation;
+  mtConfirmation = System.UITypes.TMsgDlgType.mtConfirmation;
+  mtCustom = System.UITypes.TMsgDlgType.mtCustom;
+
+  mbYes = System.UITypes.TMsgDlgBtn.mbYes;
+  mbNo = System.UITypes.TMsgDlgBtn.mbNo;
+  mbOK = System.UITypes.TMsgDlgBtn.mbOK;
+  mbCancel = System.UITypes.TMsgDlgBtn.mbCancel;
+  mbAbort = System.UITypes.TMsgDlgBtn.mbAbort;
+  mbRetry = System.UITypes.TMsgDlgBtn.mbRetry;
+  mbIgnore = System.UITypes.TMsgDlgBtn.mbIgnore;
+  mbAll = System.UITypes.TMsgDlgBtn.mbAll;
+  mbNoToAll = System.UITypes.TMsgDlgBtn.mbNoToAll;
+  mbYesToAll = System.UITypes.TMsgDlgBtn.mbYesToAll;
+  mbHelp = System.UITypes.TMsgDlgBtn.mbHelp;
+  mbClose = System.UITypes.TMsgDlgBtn.mbClose;
+
+  mbYesNoCancel = [mbYes, mbNo, mbCancel];
+  mbYesAllNoAllCancel = [mbYes, mbYesToAll, mbNo, mbNoToAll, mbCancel];
+  mbOKCancel = [mbOK, mbCancel];
+  mbAbortRetryIgnore = [mbAbort, mbRetry, mbIgnore];
+  mbAbortIgnore = [mbAbort, mbIgnore];
+
+function MessageDlg(const Msg: string; DlgType: TMsgDlgType; Buttons: TMsgDlgButtons; HelpCtx: Longint): Integer; overload;
+function MessageDlg(const Msg: string; DlgType: TMsgDlgType; Buttons: TMsgDlgButtons; HelpCtx: Longint;
+  DefaultButton: TMsgDlgBtn): Integer; overload;
+function CreateMessageDialog(const Msg: string; DlgType: TMsgDlgType; Buttons: TMsgDlgButtons;
+  DefaultButton: TMsgDlgBtn): TForm; overload;
+function CreateMessageDialog(const Msg: string; DlgType: TMsgDlgType; Buttons: TMsgDlgButtons): TForm; overload;
 
 type
   TTaskDialogFlag = (tfEnableHyperlinks, tfUseHiconMain, tfUseHiconFooter, tfAllowDialogCancellation,
@@ -151,9 +194,81 @@ type
 
 implementation
 
-uses SysUtils, TaskDialogProbe;
+uses SysUtils, TaskDialogProbe, MessageDlgProbe;
 
 {$I taskdialog_answer.inc}
+
+// The message dialogs: what they were given, written out, and the test's
+// answer, which must be one of their buttons. A default button or a help
+// context not given is written "none".
+const
+  MessageDlgResults: array[TMsgDlgBtn] of Integer = (mrYes, mrNo, mrOk, mrCancel, mrAbort, mrRetry, mrIgnore, mrAll,
+    mrNoToAll, mrYesToAll, mrHelp, mrClose);
+
+type
+  TMessageForm = class(TForm)
+  private
+    FMsg: string;
+    FDlgType: TMsgDlgType;
+    FButtons: TMsgDlgButtons;
+    FDefaultButton: AnsiString;
+  public
+    function ShowModal: Integer; override;
+  end;
+
+function Answer(const Call, Caption, Msg: string; DlgType: TMsgDlgType; Buttons: TMsgDlgButtons;
+  const HelpCtx, DefaultButton: AnsiString): Integer;
+var
+  Button: TMsgDlgBtn;
+  Shown: AnsiString;
+begin
+  Shown := '';
+  for Button := Low(Button) to High(Button) do
+    if Button in Buttons then Shown := Shown + IntToStr(Ord(Button)) + ',';
+  Received := Received + ' call=' + Call + ' caption=' + Caption + ' text=' + Hex(Msg) + ' type=' +
+    IntToStr(Ord(DlgType)) + ' buttons=' + Shown + ' help=' + HelpCtx + ' default=' + DefaultButton;
+  for Button := Low(Button) to High(Button) do
+    if (Button in Buttons) and (MessageDlgResults[Button] = PlanAnswer) then Exit(PlanAnswer);
+  Missing := Missing + 'button;';
+  Result := mrCancel;
+end;
+
+function MessageDlg(const Msg: string; DlgType: TMsgDlgType; Buttons: TMsgDlgButtons; HelpCtx: Longint): Integer;
+begin
+  Result := Answer('MessageDlg', 'none', Msg, DlgType, Buttons, IntToStr(HelpCtx), 'none');
+end;
+
+function MessageDlg(const Msg: string; DlgType: TMsgDlgType; Buttons: TMsgDlgButtons; HelpCtx: Longint;
+  DefaultButton: TMsgDlgBtn): Integer;
+begin
+  Result := Answer('MessageDlg', 'none', Msg, DlgType, Buttons, IntToStr(HelpCtx), IntToStr(Ord(DefaultButton)));
+end;
+
+function NewMessageForm(const Msg: string; DlgType: TMsgDlgType; Buttons: TMsgDlgButtons;
+  const DefaultButton: AnsiString): TMessageForm;
+begin
+  Result := TMessageForm.Create;
+  Result.FMsg := Msg;
+  Result.FDlgType := DlgType;
+  Result.FButtons := Buttons;
+  Result.FDefaultButton := DefaultButton;
+end;
+
+function CreateMessageDialog(const Msg: string; DlgType: TMsgDlgType; Buttons: TMsgDlgButtons;
+  DefaultButton: TMsgDlgBtn): TForm;
+begin
+  Result := NewMessageForm(Msg, DlgType, Buttons, IntToStr(Ord(DefaultButton)));
+end;
+
+function CreateMessageDialog(const Msg: string; DlgType: TMsgDlgType; Buttons: TMsgDlgButtons): TForm;
+begin
+  Result := NewMessageForm(Msg, DlgType, Buttons, 'none');
+end;
+
+function TMessageForm.ShowModal: Integer;
+begin
+  Result := Answer('CreateMessageDialog', Hex(Caption), FMsg, FDlgType, FButtons, 'none', FDefaultButton);
+end;
 
 constructor TTaskDialogBaseButtonItem.Create(Collection: TCollection);
 begin
