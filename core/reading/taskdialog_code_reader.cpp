@@ -487,6 +487,7 @@ private:
         const DialogMemberInfo* member = dialogMember(name);
         if (!member) return {};
         if (member->taskDialogOnly) evidenceAt(object.dialog, start);
+        if (member->vclSign) candidates_[object.dialog].builder.signs().vcl(*member->vclSign);
         switch (member->kind) {
             case MemberKind::Collection:
                 return Named::of({RefKind::Collection, object.dialog, static_cast<ButtonCollection>(member->detail), 0});
