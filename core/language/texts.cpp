@@ -208,6 +208,7 @@ constexpr std::array<TextRow, static_cast<std::size_t>(textCount)> texts{{
     {ReadingNoClassLibraryCall, "Le texte ne contient aucun appel de MessageDlg, CreateMessageDialog ou QuestionDlg",
      "The text contains no call of MessageDlg, CreateMessageDialog or QuestionDlg"},
     {ReadingTakesArgumentsFromTo, "{0} prend de {1} à {2} arguments", "{0} takes {1} to {2} arguments"},
+    {ReadingTakesArgumentCount, "{0} prend {1} arguments", "{0} takes {1} arguments"},
     {ReadingDialogTypeExpected, "le type de la boîte (mtWarning, mtError…)", "the box's type (mtWarning, mtError…)"},
     {ReadingButtonsExpected, "les boutons ([mbYes, mbNo]…)", "the buttons ([mbYes, mbNo]…)"},
     {ReadingResultExpected, "un résultat (mrYes, 10…)", "a result (mrYes, 10…)"},

@@ -198,6 +198,7 @@ enum class TextId : std::size_t {
     ReadingPropertyExpected,
     ReadingNoClassLibraryCall,
     ReadingTakesArgumentsFromTo,
+    ReadingTakesArgumentCount,
     ReadingDialogTypeExpected,
     ReadingButtonsExpected,
     ReadingResultExpected,

@@ -93,7 +93,7 @@ public:
     CallReader(SourceCursor& cursor, FoundCall call) : cursor_(cursor), tokens_(cursor), call_(std::move(call)) {}
 
     ClassLibraryCallRead read() {
-        const bool captionFirst = call_.function->value == DialogFunction::QuestionDlg || secondArgumentIsText();
+        const bool captionFirst = call_.function->value == DialogFunction::QuestionDlg || this->captionFirst();
         if (captionFirst) signs_.lcl(SignStrength::Strong);
         CallTexts texts;
         if (captionFirst) {
@@ -125,13 +125,25 @@ public:
 
 private:
     // MessageDlg('Caption', 'Message', …): the LCL's form with a caption.
-    bool secondArgumentIsText() const {
+    // The dialog type tells where the texts end; where none is written by
+    // name, the count of arguments does, the VCL's fifth being a button.
+    bool captionFirst() const {
         SourceCursor probe = cursor_;
         PascalTokens tokens(probe);
-        tokens.skipExpression();
-        if (!tokens.takeSymbol(",")) return false;
-        tokens.skipSpace();
-        return !probe.atName() || !findByName(msgDlgTypes, lastPart(readDottedName(tokens)));
+        std::vector<bool> types;
+        std::optional<bool> fifthIsButton;
+        do {
+            tokens.skipSpace();
+            const std::size_t at = probe.offset();
+            const std::string_view name = probe.atName() ? lastPart(readDottedName(tokens)) : std::string_view();
+            types.push_back(!name.empty() && findByName(msgDlgTypes, name));
+            if (types.size() == 5) fifthIsButton = !name.empty() && findByName(msgDlgButtons, name);
+            probe = SourceCursor(probe.text(), delphi, probe.refusalLanguage(), at);
+            tokens.skipExpression();
+        } while (tokens.takeSymbol(","));
+        if (types.size() > 1 && types[1]) return false;
+        if (types.size() > 2 && types[2]) return true;
+        return types.size() >= 6 || (types.size() == 5 && !fifthIsButton.value_or(false));
     }
 
     IconKind dialogType() {
@@ -287,9 +299,12 @@ private:
     }
 
     std::string argumentsTaken() const {
+        const std::string fewest = std::to_string(call_.function->fewestArguments);
+        if (call_.function->fewestArguments == call_.function->mostArguments) {
+            return cursor_.phrase(TextId::ReadingTakesArgumentCount, {call_.name, fewest});
+        }
         return cursor_.phrase(TextId::ReadingTakesArgumentsFromTo,
-                              {call_.name, std::to_string(call_.function->fewestArguments),
-                               std::to_string(call_.function->mostArguments)});
+                              {call_.name, fewest, std::to_string(call_.function->mostArguments)});
     }
 
     void nextArgument() {
