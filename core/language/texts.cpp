@@ -217,7 +217,7 @@ constexpr std::array<TextRow, static_cast<std::size_t>(textCount)> texts{{
     {ReadingDefaultNotInSet, "Le bouton par défaut {0} n'est pas un des boutons de la boîte",
      "The default button {0} is not one of the box's buttons"},
     {ReadingTooDeepStatements, "Quillora ne lit pas plus de {0} instructions l'une dans l'autre",
-     "Quillora reads no more than {0} statements one inside another"},
+     "Quillora reads no more than {0} nested statements"},
 
     // The code the program writes. The words name the buttons as Windows'
     // own boxes do in each language.
