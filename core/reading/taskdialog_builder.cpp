@@ -54,8 +54,17 @@ void TaskDialogBuilder::setDefaultItem(ButtonCollection collection, std::optiona
     defaultItem(collection) = index;
 }
 
+void TaskDialogBuilder::setModalResult(ButtonCollection collection, std::size_t index, std::string modalResult) {
+    byModalResult_[static_cast<std::size_t>(collection)].try_emplace(modalResult, index);
+    items(collection)[index].modalResult = std::move(modalResult);
+}
+
 std::optional<std::size_t> TaskDialogBuilder::findItem(ButtonCollection collection, std::string_view modalResult) const {
     const std::vector<DialogItem>& all = items(collection);
+    const auto& first = byModalResult_[static_cast<std::size_t>(collection)];
+    const auto known = first.find(std::string(modalResult));
+    // An item given another ModalResult since: the items are searched.
+    if (known != first.end() && all[known->second].modalResult == modalResult) return known->second;
     const auto found =
         std::find_if(all.begin(), all.end(), [&](const DialogItem& item) { return item.modalResult == modalResult; });
     return found == all.end() ? std::nullopt : std::optional(static_cast<std::size_t>(found - all.begin()));

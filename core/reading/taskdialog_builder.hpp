@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "reading/library_signs.hpp"
@@ -51,7 +52,8 @@ public:
     // Buttons.DefaultButton := an item, or nil.
     void setDefaultItem(ButtonCollection collection, std::size_t index, bool isDefault);
     void setDefaultItem(ButtonCollection collection, std::optional<std::size_t> index);
-    // The first item whose ModalResult was written as `modalResult`.
+    void setModalResult(ButtonCollection collection, std::size_t index, std::string modalResult);
+    // The first item whose ModalResult is written as `modalResult`.
     std::optional<std::size_t> findItem(ButtonCollection collection, std::string_view modalResult) const;
 
     void leaveAside(LeftAside what) { leftAside_[static_cast<std::size_t>(what)] = true; }
@@ -81,6 +83,8 @@ private:
     CommonButton defaultCommon_ = defaultCommonButton;
     std::vector<DialogItem> buttons_;
     std::vector<DialogItem> radioButtons_;
+    // Where the first item given each ModalResult stands, for FindButton.
+    std::array<std::unordered_map<std::string, std::size_t>, 2> byModalResult_;
     std::optional<std::size_t> defaultButton_;
     std::optional<std::size_t> defaultRadioButton_;
     std::array<bool, leftAsideWords.size()> leftAside_{};

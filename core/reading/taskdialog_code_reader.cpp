@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <unordered_map>
 #include <vector>
 
@@ -20,6 +21,8 @@ constexpr std::array<std::string_view, 6> objectCasts{"TTaskDialog",        "TCu
                                                       "TTaskDialogButtons", "TTaskDialogBaseButtonItem",
                                                       "TTaskDialogButtonItem", "TTaskDialogRadioButtonItem"};
 constexpr std::array<std::string_view, 6> statementsEnds{"end", "until", "finally", "except", "else", "otherwise"};
+// The longest dotted path of names taken for an object (Form1.TaskDialog1).
+constexpr std::size_t longestPath = 256;
 // More statements one inside another than this are refused.
 constexpr int deepestStatement = 100;
 constexpr std::array<std::string_view, 5> collectionMembers{"Add", "Items", "DefaultButton", "FindButton", "Count"};
@@ -472,6 +475,8 @@ private:
                 if (dialogMember(name) || isEventName(name)) {
                     return resolveStep(Named::of(dialogRef(candidateFor(owner.path))), name, start);
                 }
+                // No object of the code is named by so long a path: it is passed over.
+                if (owner.path.size() > longestPath) return {};
                 std::string path = owner.path + "." + lower(name);
                 if (const auto known = names_.find(path); known != names_.end()) return Named::of(known->second);
                 return Named::at(std::move(path));
@@ -640,7 +645,9 @@ private:
                     builder.signs().vcl(SignStrength::Weak);
                     setText(builder, [&](std::string text) { target.commandLinkHint = std::move(text); });
                     break;
-                case ItemMember::ModalResult: target.modalResult = readModalResultValue(tokens_); break;
+                case ItemMember::ModalResult:
+                    builder.setModalResult(item.collection, item.detail, readModalResultValue(tokens_));
+                    break;
                 case ItemMember::Default: {
                     tokens_.skipSpace();
                     const std::size_t at = tokens_.offset();
@@ -801,7 +808,7 @@ private:
     std::string_view text_;
     SourceCursor cursor_;
     PascalTokens tokens_;
-    std::vector<Candidate> candidates_;
+    std::deque<Candidate> candidates_;  // a deque: a candidate stays where it is
     std::unordered_map<std::string, ObjectRef> names_;  // variables and paths, lower case
     std::vector<ObjectRef> scopes_;                     // the withs, innermost last
     int branches_ = 0;

@@ -168,7 +168,7 @@ private:
                 builder_.signs().vcl(SignStrength::Weak);
                 item.commandLinkHint = string();
                 break;
-            case ItemMember::ModalResult: item.modalResult = modalResult(name); break;
+            case ItemMember::ModalResult: builder_.setModalResult(item_.collection, item_.index, modalResult(name)); break;
             case ItemMember::Default: builder_.setDefaultItem(item_.collection, item_.index, boolean(name)); break;
             case ItemMember::Enabled:
                 if (!boolean(name)) builder_.leaveAside(LeftAside::DisabledButton);
