@@ -4,7 +4,7 @@
 // refusals, each with its whole message in French and in English.
 #include <gtest/gtest.h>
 
-#include "read_design_printer.hpp"
+#include "reading_cases.hpp"
 #include "reading/class_library_call_reader.hpp"
 
 namespace quillora {
@@ -30,11 +30,7 @@ ClassLibraryCallRead call(ClassLibrary library, IconKind icon, ButtonSet buttons
     return {{{icon, buttons, defaultButton, {}}, CallTexts{std::move(title), std::move(message)}}, library};
 }
 
-struct CallCase {
-    const char* name;
-    std::string text;
-    ClassLibraryCallRead expected;
-};
+using CallCase = ReadingCase<ClassLibraryCallRead>;
 
 ClassLibraryCallReading readingOf(std::string_view text, Language language) {
     std::optional<PlacedClassLibraryCall> read = readClassLibraryCall(text, language);
@@ -89,12 +85,7 @@ TEST(ClassLibraryCallReader, ReadsTheCallsOfEachLibrary) {
          "MessageDlg('Vrai', mtError, [mbOK], 0);",
          call(Vcl, Error, Ok, First, "", "Vrai")},
     };
-    for (const CallCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        for (const LanguageInfo& language : languages) {
-            EXPECT_EQ(readingOf(c.text, language.value), ClassLibraryCallReading(c.expected)) << c.text;
-        }
-    }
+    expectReadings(std::span<const CallCase>(cases), readingOf);
 }
 
 TEST(ClassLibraryCallReader, WhereTheCallStarts) {
@@ -105,13 +96,6 @@ TEST(ClassLibraryCallReader, WhereTheCallStarts) {
     EXPECT_FALSE(readClassLibraryCall("MessageBox(Handle, 'a', 'b', MB_OK);", Language::French).has_value());
     EXPECT_FALSE(readClassLibraryCall("MessageDlgPos('a', mtError, [mbOK], 0, 10, 10);", Language::French).has_value());
 }
-
-struct RefusalCase {
-    const char* name;
-    std::string text;
-    std::string french;
-    std::string english;
-};
 
 TEST(ClassLibraryCallReader, RefusesWhatTheDesignerCannotTake) {
     const RefusalCase cases[] = {
@@ -150,11 +134,7 @@ TEST(ClassLibraryCallReader, RefusesWhatTheDesignerCannotTake) {
          "Le titre contient un saut de ligne, alors que la barre de titre n'en montre qu'une (ligne 1, colonne 18).",
          "The title contains a line break, but the title bar shows only one line (line 1, column 18)."},
     };
-    for (const RefusalCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(readingOf(c.text, Language::French), ClassLibraryCallReading(ReadRefusal{c.french})) << c.text;
-        EXPECT_EQ(readingOf(c.text, Language::English), ClassLibraryCallReading(ReadRefusal{c.english})) << c.text;
-    }
+    expectRefusals(std::span<const RefusalCase>(cases), readingOf);
 }
 
 }  // namespace

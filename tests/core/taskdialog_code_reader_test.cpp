@@ -3,35 +3,14 @@
 // the design written out whole.
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "reading/pascal_taskdialog_reader.hpp"
 #include "reading/read_status.hpp"
-#include "taskdialog_read_printer.hpp"
+#include "taskdialog_reading_cases.hpp"
 
 namespace quillora {
 namespace {
 
 using enum LeftAside;
-
-void set(TaskDialogDesign& design, CommonButton button, bool on = true) {
-    design.commonButtons[static_cast<std::size_t>(button)] = on;
-}
-void set(TaskDialogDesign& design, TaskDialogOption option, bool on = true) {
-    design.options[static_cast<std::size_t>(option)] = on;
-}
-
-// A TTaskDialog as the class creates it: OK and Cancel, the information
-// icon, closing by Escape; then what the row changes.
-TaskDialogDesign created(const std::function<void(TaskDialogDesign&)>& change) {
-    TaskDialogDesign design;
-    set(design, CommonButton::Ok);
-    set(design, CommonButton::Cancel);
-    design.mainIcon = TaskDialogIcon::Information;
-    set(design, TaskDialogOption::Cancellation);
-    change(design);
-    return design;
-}
 
 TaskDialogRead delphi(TaskDialogDesign design, std::vector<LeftAside> leftAside = {}) {
     return {std::move(design), CodeTarget::Delphi, false, std::move(leftAside)};
@@ -40,20 +19,9 @@ TaskDialogRead lazarus(TaskDialogDesign design, std::vector<LeftAside> leftAside
     return {std::move(design), CodeTarget::Lazarus, false, std::move(leftAside)};
 }
 
-struct CodeCase {
-    const char* name;
-    std::string text;
-    TaskDialogRead expected;
-};
+using CodeCase = ReadingCase<TaskDialogRead>;
 
-void expectReadings(std::span<const CodeCase> cases) {
-    for (const CodeCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        for (const LanguageInfo& language : languages) {
-            EXPECT_EQ(readPascalTaskDialog(c.text, language.value), TaskDialogReading(c.expected)) << c.text;
-        }
-    }
-}
+void expectReadings(std::span<const CodeCase> cases) { quillora::expectReadings(cases, readPascalTaskDialog); }
 
 TEST(TaskDialogCodeReader, ReadsTheShapesOfDelphiCode) {
     const CodeCase cases[] = {
@@ -244,7 +212,7 @@ TEST(TaskDialogCodeReader, LeavesAsideWhatTheDesignCannotHold) {
                 {ConditionalCode})},
         {"a branch that is not read but touches the dialog is said",
          "dlg := TTaskDialog.Create(nil);\r\nif Assigned(Owner) then Beep else dlg.Title := 'Seul';",
-         delphi(created([](TaskDialogDesign&) {}), {ConditionalCode})},
+         delphi(created(), {ConditionalCode})},
         {"an icon of the program's own, an option without an equivalent",
          "dlg := TTaskDialog.Create(nil);\r\ndlg.MainIcon := 7;\r\ndlg.Flags := [tfNoSetForeground];",
          delphi(created([](TaskDialogDesign& d) {

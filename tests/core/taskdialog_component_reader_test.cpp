@@ -3,36 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "reading/pascal_taskdialog_reader.hpp"
-#include "taskdialog_read_printer.hpp"
+#include "taskdialog_reading_cases.hpp"
 
 namespace quillora {
 namespace {
 
 using enum LeftAside;
 
-void set(TaskDialogDesign& design, CommonButton button, bool on = true) {
-    design.commonButtons[static_cast<std::size_t>(button)] = on;
-}
-
-// A component left at the class's defaults: OK and Cancel, the information
-// icon, closing by Escape.
-TaskDialogDesign defaults() {
-    TaskDialogDesign design;
-    set(design, CommonButton::Ok);
-    set(design, CommonButton::Cancel);
-    design.mainIcon = TaskDialogIcon::Information;
-    design.options[static_cast<std::size_t>(TaskDialogOption::Cancellation)] = true;
-    return design;
-}
-
-struct ComponentCase {
-    const char* name;
-    std::string text;
-    TaskDialogRead expected;
-};
+using ComponentCase = ReadingCase<TaskDialogRead>;
 
 TaskDialogDesign delphiIdeDesign() {
-    TaskDialogDesign design = defaults();
+    TaskDialogDesign design = created();
     design.windowTitle = "Open Translation Memory";
     design.mainInstruction = "Replace or Merge Translation Memory";
     design.content = "Do you want to merge the selected file into your existing translation memory? Don't "
@@ -47,7 +28,7 @@ TaskDialogDesign delphiIdeDesign() {
 }
 
 TaskDialogDesign lazarusDesign() {
-    TaskDialogDesign design = defaults();
+    TaskDialogDesign design = created();
     design.content = "Ligne\r\ndeux";
     design.mainIcon = TaskDialogIcon::Warning;
     set(design, CommonButton::Ok, false);
@@ -64,7 +45,7 @@ TaskDialogDesign lazarusDesign() {
 }
 
 TaskDialogDesign leftAsideDesign() {
-    TaskDialogDesign design = defaults();
+    TaskDialogDesign design = created();
     design.options[static_cast<std::size_t>(TaskDialogOption::Hyperlinks)] = true;
     design.content = "Voir <a href=\"https://example.com\">ici</a>";
     design.customButtons = {{"Admin", ""}, {"Plus tard", ""}};
@@ -101,7 +82,7 @@ TEST(TaskDialogComponentReader, ReadsComponentsAsTheIdesCopyThem) {
          "  object TaskDialog1: TTaskDialog\r\n    Buttons = <>\r\n    RadioButtons = <>\r\n    Caption = 'Seul'\r\n  end\r\n"
          "  object Timer1: TTimer\r\n  end\r\nend\r\n",
          {[] {
-              TaskDialogDesign design = defaults();
+              TaskDialogDesign design = created();
               design.windowTitle = "Seul";
               return design;
           }(),
@@ -116,12 +97,7 @@ TEST(TaskDialogComponentReader, ReadsComponentsAsTheIdesCopyThem) {
          {leftAsideDesign(), CodeTarget::Delphi, true,
           {ProgressBar, Timer, CustomIcon, ElevationShield, DisabledButton, OtherOption}}},
     };
-    for (const ComponentCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        for (const LanguageInfo& language : languages) {
-            EXPECT_EQ(readPascalTaskDialog(c.text, language.value), TaskDialogReading(c.expected)) << c.text;
-        }
-    }
+    expectReadings(std::span<const ComponentCase>(cases), readPascalTaskDialog);
 }
 
 // The first task dialog of the text is read, code or component.

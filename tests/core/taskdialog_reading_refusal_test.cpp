@@ -4,34 +4,21 @@
 #include <gtest/gtest.h>
 
 #include "reading/pascal_taskdialog_reader.hpp"
-#include "taskdialog_read_printer.hpp"
+#include "taskdialog_reading_cases.hpp"
 
 namespace quillora {
 namespace {
 
-struct RefusalCase {
-    const char* name;
-    std::string text;
-    std::string french;
-    std::string english;
-};
+void expectRefusals(std::span<const RefusalCase> cases) { quillora::expectRefusals(cases, readPascalTaskDialog); }
 
-void expectRefusals(std::span<const RefusalCase> cases) {
-    for (const RefusalCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(readPascalTaskDialog(c.text, Language::French), TaskDialogReading(ReadRefusal{c.french})) << c.text;
-        EXPECT_EQ(readPascalTaskDialog(c.text, Language::English), TaskDialogReading(ReadRefusal{c.english})) << c.text;
-    }
-}
-
-const std::string created = "dlg := TTaskDialog.Create(nil);";
+const std::string creation = "dlg := TTaskDialog.Create(nil);";
 
 TEST(TaskDialogReadingRefusal, InCode) {
     const RefusalCase cases[] = {
         {"no dialog", "ShowMessage('TTaskDialog');\r\nForm1.Caption := 'x';",
          "Le texte ne contient aucune boîte de dialogue de tâche : ni TTaskDialog dans du code, ni composant TTaskDialog.",
          "The text contains no task dialog: no TTaskDialog in code, no TTaskDialog component."},
-        {"an icon that cannot be evaluated", created + "\r\ndlg.MainIcon := GetIcon;",
+        {"an icon that cannot be evaluated", creation + "\r\ndlg.MainIcon := GetIcon;",
          "Quillora ne sait pas évaluer « GetIcon », la valeur de MainIcon (ligne 2, colonne 17).",
          "Quillora cannot evaluate \"GetIcon\", the value of MainIcon (line 2, column 17)."},
         {"an unknown flag", "TaskDialog1.CommonButtons := [tcbOk];\r\nTaskDialog1.Flags := [tfAllowDialogCancellation, tfFoo];",
@@ -40,25 +27,25 @@ TEST(TaskDialogReadingRefusal, InCode) {
         {"a default that is not a literal", "with TTaskDialog.Create(nil) do Buttons.Add.Default := IsFirst;",
          "Quillora ne sait pas évaluer « IsFirst », la valeur de Default (ligne 1, colonne 56).",
          "Quillora cannot evaluate \"IsFirst\", the value of Default (line 1, column 56)."},
-        {"a text cut in the middle", created + "\r\ndlg.Caption := 'Titre' +",
+        {"a text cut in the middle", creation + "\r\ndlg.Caption := 'Titre' +",
          "L'instruction commencée ici n'est pas terminée : le texte s'arrête avant sa fin (ligne 2, colonne 1).",
          "The statement that starts here is not finished: the text stops before its end (line 2, column 1)."},
-        {"a string not closed", created + "\r\ndlg.Caption := 'Titre;",
+        {"a string not closed", creation + "\r\ndlg.Caption := 'Titre;",
          "La chaîne commencée ici n'est pas fermée avant la fin de sa ligne (ligne 2, colonne 16).",
          "The string started here is not closed before the end of its line (line 2, column 16)."},
-        {"a comment not closed", created + "\r\n{ dlg.Caption := 'x';",
+        {"a comment not closed", creation + "\r\n{ dlg.Caption := 'x';",
          "Le commentaire ouvert ici n'est jamais fermé (ligne 2, colonne 1).",
          "The comment opened here is never closed (line 2, column 1)."},
-        {"a null character", created + " dlg.Text := 'a'#0'b';",
+        {"a null character", creation + " dlg.Text := 'a'#0'b';",
          "Le texte contient un caractère nul, qui couperait le texte (ligne 1, colonne 48).",
          "The text contains a null character, which would cut the text short (line 1, column 48)."},
-        {"half a surrogate pair", created + " dlg.Text := 'é'#$D800;",
+        {"half a surrogate pair", creation + " dlg.Text := 'é'#$D800;",
          "Le code U+D800 est une moitié de paire de substitution UTF-16, sans l'autre moitié (ligne 1, colonne 48).",
          "The code U+D800 is half of a UTF-16 surrogate pair, without its other half (line 1, column 48)."},
-        {"no text where one is set", created + " dlg.Caption := ;",
+        {"no text where one is set", creation + " dlg.Caption := ;",
          "Quillora attendait le texte, une chaîne entre apostrophes, et a trouvé « ; » (ligne 1, colonne 48).",
          "Quillora expected the text, a string in quotes, but found \";\" (line 1, column 48)."},
-        {"statements too deep", created + "\r\n" + [] {
+        {"statements too deep", creation + "\r\n" + [] {
              std::string nested;
              for (int i = 0; i < 101; ++i) nested += "begin ";
              return nested + "dlg.Title := 'x'";

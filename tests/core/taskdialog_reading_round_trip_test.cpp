@@ -7,7 +7,7 @@
 
 #include "reading/pascal_taskdialog_reader.hpp"
 #include "taskdialog_designs.hpp"
-#include "taskdialog_read_printer.hpp"
+#include "taskdialog_reading_cases.hpp"
 #include "taskdialog_shown.hpp"
 
 namespace quillora {

@@ -1,15 +1,36 @@
-// How the task dialog readers' tests show a design or a reading that is not
-// the one expected: each element named, so that a failing row says which.
+// What the task dialog readers' tests share: a TTaskDialog as the class
+// creates it, and how a design or a reading that is not the one expected
+// is shown, each element named, so that a failing row says which.
 #pragma once
 
+#include <functional>
 #include <ostream>
 #include <sstream>
 #include <string>
 
-#include "read_design_printer.hpp"
 #include "reading/taskdialog_reading.hpp"
+#include "reading_cases.hpp"
 
 namespace quillora {
+
+inline void set(TaskDialogDesign& design, CommonButton button, bool on = true) {
+    design.commonButtons[static_cast<std::size_t>(button)] = on;
+}
+inline void set(TaskDialogDesign& design, TaskDialogOption option, bool on = true) {
+    design.options[static_cast<std::size_t>(option)] = on;
+}
+
+// A TTaskDialog as the class creates it, which code and components change:
+// OK and Cancel, the information icon, closing by Escape.
+inline TaskDialogDesign created(const std::function<void(TaskDialogDesign&)>& change = {}) {
+    TaskDialogDesign design;
+    set(design, CommonButton::Ok);
+    set(design, CommonButton::Cancel);
+    design.mainIcon = TaskDialogIcon::Information;
+    set(design, TaskDialogOption::Cancellation);
+    if (change) change(design);
+    return design;
+}
 
 inline std::string describe(const TaskDialogDesign& design) {
     std::ostringstream out;
