@@ -49,12 +49,16 @@ void LibrarySigns::add(const LibrarySigns& other) {
 
 LibrarySigns unitSigns(std::string_view text) {
     LibrarySigns signs;
+    bool inCode = false;  // the units comment comes before the code; later comments hold other words
     for (std::size_t at = 0; at < text.size();) {
         if (const std::size_t end = commentEnd(text, at, delphi); end != at) {
             const std::size_t close = end == notClosed ? text.size() : end;
-            noteNames(text, at, close, true, signs);
+            if (!inCode) noteNames(text, at, close, true, signs);
             at = close;
-        } else if (const std::size_t literal = literalEnd(text, at, delphi); literal != at) {
+            continue;
+        }
+        inCode = inCode || !isSpace(text[at]);
+        if (const std::size_t literal = literalEnd(text, at, delphi); literal != at) {
             at = literal == notClosed ? lineEnd(text, at) : literal;
         } else if (isNameStart(text[at])) {
             const std::size_t nameClose = dottedNameEnd(text, at);

@@ -33,10 +33,13 @@ private:
     bool weakVcl_ = false;
 };
 
-// The signs of the units a text names, in code or in its comments: a unit
-// of Delphi's namespaces (Vcl.Dialogs, Winapi.Windows) is a strong sign of
-// the VCL; Dialogs without Vcl. (as Lazarus and Delphi 2010 name it) a weak
-// sign of the LCL. In a comment, Dialogs is taken as written, capital D.
+// The signs of the units a text names, in its code (a uses clause, a
+// qualified name) or in the comments before its code (a units comment): a
+// unit of Delphi's namespaces (Vcl.Dialogs, Winapi.Windows) is a strong sign
+// of the VCL; Dialogs without Vcl. (as Lazarus and Delphi 2010 name it) a
+// weak sign of the LCL. In a comment, Dialogs is taken as written, capital
+// D; the comments after the code starts say other things (a button's
+// caption in an answer's comment), which are no signs.
 LibrarySigns unitSigns(std::string_view text);
 
 }  // namespace quillora

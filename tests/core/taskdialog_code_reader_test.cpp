@@ -170,6 +170,13 @@ TEST(TaskDialogCodeReader, ReadsLazarusCodeByItsSigns) {
              d.customButtons = {{"Oui", ""}, {"Non", ""}};
              d.defaultButton = CustomButtonRef{1};
          }), {CustomIcon})},
+        {"a comment after the code starts names no unit, though it quotes a caption",
+         "//Units needed: Dialogs\r\nD := TTaskDialog.Create(nil);\r\nD.Buttons.Add.Caption := 'Vcl.Dialogs\\nnote';\r\n"
+         "D.Execute;\r\nif D.ModalResult = 100 then     //if \"Vcl.Dialogs\" is clicked\r\n  Beep;",
+         lazarus(created([](TaskDialogDesign& d) {
+             d.customButtons = {{"Vcl.Dialogs", "note"}};
+             d.defaultButton = CommonButton::Ok;
+         }))},
         {"a Vcl. unit outweighs a \\n typed in a caption",
          "// Vcl.Dialogs\r\nD := TTaskDialog.Create(nil);\r\nD.Buttons.Add.Caption := 'a\\nb';",
          delphi(created([](TaskDialogDesign& d) {
