@@ -209,8 +209,6 @@ constexpr std::array<TextRow, static_cast<std::size_t>(textCount)> texts{{
      "The text contains no call of MessageDlg, CreateMessageDialog or QuestionDlg"},
     {ReadingTakesArgumentsFromTo, "{0} prend de {1} à {2} arguments", "{0} takes {1} to {2} arguments"},
     {ReadingTakesArgumentCount, "{0} prend {1} arguments", "{0} takes {1} arguments"},
-    {ReadingDialogTypeExpected, "le type de la boîte (mtWarning, mtError…)", "the box's type (mtWarning, mtError…)"},
-    {ReadingButtonsExpected, "les boutons ([mbYes, mbNo]…)", "the buttons ([mbYes, mbNo]…)"},
     {ReadingResultExpected, "un résultat (mrYes, 10…)", "a result (mrYes, 10…)"},
     {ReadingUnknownButtonSet, "Quillora ne peut pas montrer les boutons {0} : le concepteur n'offre que ses sept jeux",
      "Quillora cannot show the buttons {0}: the designer offers its seven sets only"},

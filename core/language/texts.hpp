@@ -199,8 +199,6 @@ enum class TextId : std::size_t {
     ReadingNoClassLibraryCall,
     ReadingTakesArgumentsFromTo,
     ReadingTakesArgumentCount,
-    ReadingDialogTypeExpected,
-    ReadingButtonsExpected,
     ReadingResultExpected,
     ReadingUnknownButtonSet,
     ReadingDefaultNotInSet,

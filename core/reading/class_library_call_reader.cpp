@@ -346,4 +346,10 @@ std::optional<PlacedClassLibraryCall> readClassLibraryCall(std::string_view text
     }
 }
 
+ClassLibraryCallReading readMessageDlgCall(std::string_view text, Language language) {
+    std::optional<PlacedClassLibraryCall> read = readClassLibraryCall(text, language);
+    if (read) return std::move(read->reading);
+    return ReadRefusal{formatText(TextId::ReadingRefusal, language, {textOf(TextId::ReadingNoClassLibraryCall, language)})};
+}
+
 }  // namespace quillora

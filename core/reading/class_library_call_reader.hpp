@@ -53,4 +53,7 @@ struct PlacedClassLibraryCall {
 // None when the text holds no such call.
 std::optional<PlacedClassLibraryCall> readClassLibraryCall(std::string_view text, Language language);
 
+// The same, a text without such a call refused.
+ClassLibraryCallReading readMessageDlgCall(std::string_view text, Language language);
+
 }  // namespace quillora

@@ -32,12 +32,6 @@ ClassLibraryCallRead call(ClassLibrary library, IconKind icon, ButtonSet buttons
 
 using CallCase = ReadingCase<ClassLibraryCallRead>;
 
-ClassLibraryCallReading readingOf(std::string_view text, Language language) {
-    std::optional<PlacedClassLibraryCall> read = readClassLibraryCall(text, language);
-    if (!read) return ReadRefusal{"no call"};
-    return std::move(read->reading);
-}
-
 TEST(ClassLibraryCallReader, ReadsTheCallsOfEachLibrary) {
     const CallCase cases[] = {
         {"MessageDlg of the VCL, in an if, its default the library's",
@@ -85,7 +79,7 @@ TEST(ClassLibraryCallReader, ReadsTheCallsOfEachLibrary) {
          "MessageDlg('Vrai', mtError, [mbOK], 0);",
          call(Vcl, Error, Ok, First, "", "Vrai")},
     };
-    expectReadings(std::span<const CallCase>(cases), readingOf);
+    expectReadings(std::span<const CallCase>(cases), readMessageDlgCall);
 }
 
 TEST(ClassLibraryCallReader, WhereTheCallStarts) {
@@ -99,6 +93,9 @@ TEST(ClassLibraryCallReader, WhereTheCallStarts) {
 
 TEST(ClassLibraryCallReader, RefusesWhatTheDesignerCannotTake) {
     const RefusalCase cases[] = {
+        {"no call", "MessageBox(Handle, 'MessageDlg', 'x', MB_OK); MessageDlgPos('a', mtError, [mbOK], 0, 1, 1);",
+         "Le texte ne contient aucun appel de MessageDlg, CreateMessageDialog ou QuestionDlg.",
+         "The text contains no call of MessageDlg, CreateMessageDialog or QuestionDlg."},
         {"buttons the designer has no set for", "MessageDlg('x', mtInformation, [mbYes, mbHelp], 0)",
          "Quillora ne peut pas montrer les boutons « [mbYes, mbHelp] » : le concepteur n'offre que ses sept jeux "
          "(ligne 1, colonne 32).",
@@ -134,7 +131,7 @@ TEST(ClassLibraryCallReader, RefusesWhatTheDesignerCannotTake) {
          "Le titre contient un saut de ligne, alors que la barre de titre n'en montre qu'une (ligne 1, colonne 18).",
          "The title contains a line break, but the title bar shows only one line (line 1, column 18)."},
     };
-    expectRefusals(std::span<const RefusalCase>(cases), readingOf);
+    expectRefusals(std::span<const RefusalCase>(cases), readMessageDlgCall);
 }
 
 }  // namespace
