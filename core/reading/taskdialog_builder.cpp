@@ -36,6 +36,19 @@ void TaskDialogBuilder::setIcon(DialogIconSlot slot, std::optional<std::size_t> 
     (slot == DialogIconSlot::Main ? mainIcon_ : footerIcon_) = pascalIcon.value_or(pascalIcons.size());
 }
 
+void TaskDialogBuilder::setAside(const DialogMemberInfo& member) {
+    leaveAside(static_cast<LeftAside>(member.detail));
+    if (member.vclSign) signs_.vcl(*member.vclSign);
+}
+
+void TaskDialogBuilder::handle(std::string_view event) {
+    if (const std::optional<LeftAside> aside = eventLeftAside(event)) {
+        leaveAside(*aside);
+    } else {
+        signs_.vcl(SignStrength::Weak);  // Lazarus 2.2 has no link event
+    }
+}
+
 std::size_t TaskDialogBuilder::addItem(ButtonCollection collection) {
     items(collection).emplace_back();
     return items(collection).size() - 1;

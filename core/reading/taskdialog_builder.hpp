@@ -57,6 +57,12 @@ public:
     std::optional<std::size_t> findItem(ButtonCollection collection, std::string_view modalResult) const;
 
     void leaveAside(LeftAside what) { leftAside_[static_cast<std::size_t>(what)] = true; }
+    // A member the design has no place for, set: left aside, and the sign
+    // of its library.
+    void setAside(const DialogMemberInfo& member);
+    // An event given a handler: left aside, but for the link handler, which
+    // the hyperlink option stands for.
+    void handle(std::string_view event);
     LibrarySigns& signs() { return signs_; }
 
     // The design as the library shows the dialog, the library from the

@@ -166,7 +166,7 @@ private:
     void assignDialogMember(std::size_t dialog, std::string_view name, std::size_t start) {
         const DialogMemberInfo* member = dialogMember(name);
         if (!member) {
-            if (isEventName(name) && objects_.applies(dialog)) assignEvent(objects_.candidate(dialog).builder, name);
+            if (isEventName(name) && objects_.applies(dialog)) objects_.candidate(dialog).builder.handle(name);
             return;
         }
         if (member->taskDialogOnly) objects_.evidenceAt(dialog, start);
@@ -203,23 +203,11 @@ private:
                 });
                 break;
             case MemberKind::LeftAside:
-                if (objects_.applies(dialog)) {
-                    TaskDialogBuilder& builder = objects_.candidate(dialog).builder;
-                    builder.leaveAside(static_cast<LeftAside>(member->detail));
-                    if (member->vclSign) builder.signs().vcl(*member->vclSign);
-                }
+                if (objects_.applies(dialog)) objects_.candidate(dialog).builder.setAside(*member);
                 break;
             case MemberKind::Execute:
             case MemberKind::Collection:
             case MemberKind::Ignored: break;
-        }
-    }
-
-    static void assignEvent(TaskDialogBuilder& builder, std::string_view name) {
-        if (const std::optional<LeftAside> aside = eventLeftAside(name)) {
-            builder.leaveAside(*aside);
-        } else {
-            builder.signs().vcl(SignStrength::Weak);  // Lazarus 2.2 has no link event
         }
     }
 

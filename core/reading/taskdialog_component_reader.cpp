@@ -98,9 +98,9 @@ private:
         const DialogMemberInfo* member = dialogMember(firstPart(name));
         if (!member || firstPart(name).size() != name.size()) {
             if (member && member->kind == MemberKind::LeftAside) {
-                leaveAside(*member);
+                builder_.setAside(*member);
             } else if (!member && isEventName(name)) {
-                event(name);
+                builder_.handle(name);
             } else if (!member || member->kind != MemberKind::Ignored) {
                 builder_.leaveAside(LeftAside::OtherOption);
             }
@@ -115,7 +115,7 @@ private:
             case MemberKind::Flags: builder_.setFlags(set(name, flagBit())); break;
             case MemberKind::Collection: collection(static_cast<ButtonCollection>(member->detail)); break;
             case MemberKind::LeftAside:
-                leaveAside(*member);
+                builder_.setAside(*member);
                 skipValue(name);
                 break;
             case MemberKind::Execute:
@@ -126,18 +126,6 @@ private:
         }
     }
 
-    void leaveAside(const DialogMemberInfo& member) {
-        builder_.leaveAside(static_cast<LeftAside>(member.detail));
-        if (member.vclSign) builder_.signs().vcl(*member.vclSign);
-    }
-
-    void event(std::string_view name) {
-        if (const std::optional<LeftAside> aside = eventLeftAside(name)) {
-            builder_.leaveAside(*aside);
-        } else {
-            builder_.signs().vcl(SignStrength::Weak);  // Lazarus 2.2 has no link event
-        }
-    }
 
     // < item … end … >
     void collection(ButtonCollection which) {
