@@ -178,6 +178,32 @@ enum class TextId : std::size_t {
     LeftAsideOtherOption,
     LeftAsideConditionalCode,
 
+    // Reading Pascal dialogs back: what the task dialog window says it read,
+    // the names of the texts read, and the refusals of the Pascal readers.
+    ReadStatus,
+    ReadStatusLeftAside,
+    ReadFromDelphiCode,
+    ReadFromLazarusCode,
+    ReadFromCCode,
+    ReadFromDelphiComponent,
+    ReadFromLazarusComponent,
+    ReadingDialogText,
+    ReadingDialogTextAtStart,
+    ReadingDialogTextExpected,
+    ReadingNoTaskDialog,
+    ReadingStatementNotFinished,
+    ReadingComponentNotFinished,
+    ReadingCannotEvaluate,
+    ReadingValueExpected,
+    ReadingPropertyExpected,
+    ReadingNoClassLibraryCall,
+    ReadingTakesArgumentsFromTo,
+    ReadingTakesArgumentCount,
+    ReadingResultExpected,
+    ReadingUnknownButtonSet,
+    ReadingDefaultNotInSet,
+    ReadingTooDeepStatements,
+
     // The code the program writes: the variable that holds the answer, the
     // comments, and the button words of the comments' "if clicked".
     CodeAnswerVariable,

@@ -13,7 +13,8 @@ constexpr std::uint32_t largestCharacter = 0xFFFF;  // a Delphi Char is 16 bits
 
 class DelphiTextReader {
 public:
-    DelphiTextReader(SourceCursor& cursor, TextRole role) : cursor_(cursor), role_(role), text_(cursor, role) {}
+    DelphiTextReader(SourceCursor& cursor, TextRole role, bool answersComputed = false)
+        : cursor_(cursor), role_(role), answersComputed_(answersComputed), text_(cursor, role) {}
 
     std::string read() {
         sum();
@@ -58,6 +59,8 @@ private:
             text_.appendCode('\n', start);
         } else if (cursor_.sameName(name, delphiNil)) {
             refuseNullText(cursor_, role_, start, delphiNil);
+        } else if (answersComputed_) {
+            throw ComputedText{start, std::string(name)};
         } else {
             refuseComputedText(cursor_, role_, start, name);
         }
@@ -80,26 +83,7 @@ private:
         }
     }
 
-    void quoted() {
-        const std::size_t start = cursor_.offset();
-        const std::size_t end = literalEnd(cursor_.text(), start, SourceLanguage::Delphi);
-        if (end == notClosed) {
-            cursor_.failAt(start, TextId::ReadingStringNotClosed);
-        }
-        // Between the quotes, each '' stands for one.
-        const std::size_t inside = start + 1;
-        const std::string_view text = cursor_.text().substr(inside, end - 1 - inside);
-        for (std::size_t from = 0;;) {
-            const std::size_t quote = text.find('\'', from);
-            if (quote == std::string_view::npos) {
-                text_.appendTyped(text.substr(from), inside + from);
-                break;
-            }
-            text_.appendTyped(text.substr(from, quote + 1 - from), inside + from);
-            from = quote + 2;
-        }
-        cursor_.advance(end - start);
-    }
+    void quoted() { readQuotedPiece(cursor_, text_); }
 
     // #N or #$N as Delphi reads them by default, {$HIGHCHARUNICODE OFF}: a
     // decimal code and a hexadecimal one of two digits from 128 to 255 stand
@@ -121,11 +105,39 @@ private:
 
     SourceCursor& cursor_;
     TextRole role_;
+    bool answersComputed_;
     TextBuilder text_;
 };
 
 }  // namespace
 
 std::string readDelphiText(SourceCursor& cursor, TextRole role) { return DelphiTextReader(cursor, role).read(); }
+
+std::variant<std::string, ComputedText> readDelphiTextOrComputed(SourceCursor& cursor, TextRole role) {
+    try {
+        return DelphiTextReader(cursor, role, true).read();
+    } catch (ComputedText& computed) {
+        return std::move(computed);
+    }
+}
+
+void readQuotedPiece(SourceCursor& cursor, TextBuilder& text) {
+    const std::size_t start = cursor.offset();
+    const std::size_t end = literalEnd(cursor.text(), start, SourceLanguage::Delphi);
+    if (end == notClosed) cursor.failAt(start, TextId::ReadingStringNotClosed);
+    // Between the quotes, each '' stands for one.
+    const std::size_t inside = start + 1;
+    const std::string_view typed = cursor.text().substr(inside, end - 1 - inside);
+    for (std::size_t from = 0;;) {
+        const std::size_t quote = typed.find('\'', from);
+        if (quote == std::string_view::npos) {
+            text.appendTyped(typed.substr(from), inside + from);
+            break;
+        }
+        text.appendTyped(typed.substr(from, quote + 1 - from), inside + from);
+        from = quote + 2;
+    }
+    cursor.advance(end - start);
+}
 
 }  // namespace quillora

@@ -12,8 +12,10 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "literals/text_builder.hpp"
 #include "reading/source_cursor.hpp"
@@ -27,5 +29,23 @@ inline constexpr std::string_view delphiNil = "nil";
 // Reads the expression at the cursor, which stops after it; anything else
 // there (a variable, a function, nil) is refused.
 std::string readDelphiText(SourceCursor& cursor, TextRole role);
+
+// A text computed at run time rather than written: where the name it is
+// computed from stands (a variable, a function, a resourcestring), and the
+// name.
+struct ComputedText {
+    std::size_t offset;
+    std::string name;
+
+    bool operator==(const ComputedText&) const = default;
+};
+
+// readDelphiText, but a text computed from a name is answered, not refused;
+// the cursor then stands somewhere inside the expression.
+std::variant<std::string, ComputedText> readDelphiTextOrComputed(SourceCursor& cursor, TextRole role);
+
+// Appends the quoted piece at the cursor, '…' with '' standing for one
+// quote, to `text`, and moves past it; refuses one not closed on its line.
+void readQuotedPiece(SourceCursor& cursor, TextBuilder& text);
 
 }  // namespace quillora

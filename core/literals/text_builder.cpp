@@ -9,13 +9,21 @@ namespace quillora {
 
 namespace {
 
-// "le message" or "le titre", as a refusal names the text.
-TextId roleName(TextRole role) { return role == TextRole::Message ? TextId::ReadingMessage : TextId::ReadingTitle; }
+struct RoleNames {
+    TextId name;         // "le message", as a refusal names the text
+    TextId nameAtStart;  // the same at the start of a sentence
+    TextId expected;     // what was expected there, the name as {0}
+};
 
-// The same at the start of a sentence.
-TextId roleNameAtStart(TextRole role) {
-    return role == TextRole::Message ? TextId::ReadingMessageAtStart : TextId::ReadingTitleAtStart;
-}
+// Indexed by TextRole.
+constexpr RoleNames roleNames[] = {
+    {TextId::ReadingMessage, TextId::ReadingMessageAtStart, TextId::ReadingTextExpected},
+    {TextId::ReadingTitle, TextId::ReadingTitleAtStart, TextId::ReadingTextExpected},
+    {TextId::ReadingDialogText, TextId::ReadingDialogTextAtStart, TextId::ReadingDialogTextExpected},
+};
+
+TextId roleName(TextRole role) { return roleNames[static_cast<std::size_t>(role)].name; }
+TextId roleNameAtStart(TextRole role) { return roleNames[static_cast<std::size_t>(role)].nameAtStart; }
 
 // U+00E9, U+1F600: how a refusal names a code.
 std::string unicodeName(std::uint32_t code) { return "U+" + upperHex(code, 4); }
@@ -23,7 +31,8 @@ std::string unicodeName(std::uint32_t code) { return "U+" + upperHex(code, 4); }
 }  // namespace
 
 void refuseNoText(SourceCursor& cursor, TextRole role) {
-    cursor.failExpecting(cursor.phrase(TextId::ReadingTextExpected, {cursor.phrase(roleName(role))}));
+    const TextId expected = roleNames[static_cast<std::size_t>(role)].expected;
+    cursor.failExpecting(cursor.phrase(expected, {cursor.phrase(roleName(role))}));
 }
 
 void refuseNullText(const SourceCursor& cursor, TextRole role, std::size_t start, std::string_view nullName) {

@@ -18,7 +18,8 @@ namespace quillora {
 
 class SourceCursor;
 
-enum class TextRole { Message, Title };
+// DialogText: any text of a task dialog, which may hold line breaks.
+enum class TextRole { Message, Title, DialogText };
 
 // What both readers refuse where a text should be: "Quillora attendait le
 // message, un texte écrit dans l'appel, et a trouvé …" at the cursor; a text

@@ -32,6 +32,9 @@ struct TextPosition {
 
 TextPosition positionIn(std::string_view text, std::size_t offset);
 
+// The sentence a refusal shows: the reason, then where in `text` it stands.
+std::string refusalText(std::string_view text, const ReadFailure& failure, Language language);
+
 class SourceCursor {
 public:
     // `language` is the source's, Delphi or C; `refusalLanguage` the one

@@ -3,26 +3,13 @@
 // says what could not be read and where.
 #include <gtest/gtest.h>
 
-#include "read_design_printer.hpp"
+#include "reading_cases.hpp"
 #include "reading/call_reader.hpp"
 
 namespace quillora {
 namespace {
 
-struct RefusalCase {
-    const char* name;
-    std::string text;
-    std::string french;
-    std::string english;
-};
-
-void expectRefusals(std::span<const RefusalCase> cases) {
-    for (const RefusalCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(readMessageBoxCall(c.text, Language::French), CallReading(ReadRefusal{c.french})) << c.text;
-        EXPECT_EQ(readMessageBoxCall(c.text, Language::English), CallReading(ReadRefusal{c.english})) << c.text;
-    }
-}
+void expectRefusals(std::span<const RefusalCase> cases) { quillora::expectRefusals(cases, readMessageBoxCall); }
 
 const std::string computedMessage = " : Quillora ne reprend qu'un texte écrit dans l'appel";
 const std::string computedInEnglish = ": Quillora only takes a text written in the call";

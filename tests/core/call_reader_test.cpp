@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "read_design_printer.hpp"
+#include "reading_cases.hpp"
 
 namespace quillora {
 namespace {
@@ -28,21 +28,10 @@ BoxOptions flags(bool topMost, bool foreground, bool right, bool rtl, Modality m
     return {{topMost, foreground, right, rtl}, modality};
 }
 
-struct ReadCase {
-    const char* name;
-    std::string text;
-    ReadDesign expected;
-};
+using ReadCase = ReadingCase<ReadDesign>;
 
 // The same design whatever the language of the refusals.
-void expectReadings(std::span<const ReadCase> cases) {
-    for (const ReadCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        for (const LanguageInfo& language : languages) {
-            EXPECT_EQ(readMessageBoxCall(c.text, language.value), CallReading(c.expected)) << c.text;
-        }
-    }
-}
+void expectReadings(std::span<const ReadCase> cases) { quillora::expectReadings(cases, readMessageBoxCall); }
 
 TEST(CallReader, ReadsDelphiCallsWrittenByHand) {
     const ReadCase cases[] = {

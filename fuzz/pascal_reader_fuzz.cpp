@@ -1,0 +1,112 @@
+// Reads Pascal dialogs from arbitrary bytes and aborts, saying why on
+// stderr, on anything the Pascal readers must never do:
+//
+// - a task dialog design the window accepts, written as Delphi or Lazarus
+//   code in any form and language, that does not read back as that
+//   target's code shows it (tests/fixtures/taskdialog_shown.hpp): the
+//   input's first bytes give the design and the form;
+// - the input itself, as the clipboard's text, read as a task dialog or as
+//   a class-library call: refused with a message that is not a sentence in
+//   UTF-8, or read otherwise in one language than in the other; a task
+//   dialog read whose own Pascal code does not read back to it.
+//
+// Crashes and time are the sanitizers' and libFuzzer's (-timeout) business.
+//
+// Input: the design as taskdialog_design_bytes.hpp makes it; byte 7 the
+// form (values, answers, the language of the code and of the reading).
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "code/lines.hpp"
+#include "reading/class_library_call_reader.hpp"
+#include "reading/pascal_taskdialog_reader.hpp"
+#include "taskdialog/code.hpp"
+#include "taskdialog/rules.hpp"
+#include "taskdialog_design_bytes.hpp"
+#include "taskdialog_shown.hpp"
+#include "utf16.hpp"
+
+namespace {
+
+using namespace quillora;
+
+[[noreturn]] void fail(const std::string& what) {
+    std::fprintf(stderr, "Pascal reader fault: %s\n", what.c_str());
+    std::abort();
+}
+
+void checkSentence(const std::string& message) {
+    if (message.empty() || message.back() != '.') fail("a refusal that is not a sentence: " + message);
+    if (testing::wellFormedUtf8(message) != message) fail("a refusal that is not UTF-8: " + message);
+}
+
+// The design written in `form`, read back, must be what the target shows of it.
+void checkReadsBack(const TaskDialogDesign& design, const TaskDialogCodeForm& form, Language reading,
+                    std::string_view what) {
+    const std::string code = joinLines(buildTaskDialogCode(design, form));
+    const TaskDialogReading read = readPascalTaskDialog(code, reading);
+    const std::string where = std::string(what) + " in " + std::string(info(form.target).storedWord);
+    if (const auto* refusal = std::get_if<ReadRefusal>(&read)) fail(where + " is refused: " + refusal->message);
+    const TaskDialogRead& got = std::get<TaskDialogRead>(read);
+    if (got.target != form.target || got.component || !got.leftAside.empty()) fail(where + " reads as another source");
+    if (!(got.design == testing::shownByPascalCode(design, form.target))) fail(where + " reads back otherwise");
+}
+
+// Whether the window offers code for the design: the rules do not refuse it.
+bool accepted(const TaskDialogDesign& design) { return !refusesCode(checkRules(design, Language::French)); }
+
+template <typename Reading, typename Read>
+const Read* sameInBothLanguages(const Reading& french, const Reading& english) {
+    const auto* refusal = std::get_if<ReadRefusal>(&french);
+    const auto* refusalInEnglish = std::get_if<ReadRefusal>(&english);
+    if (!refusal != !refusalInEnglish) fail("a text refused in one language only");
+    if (refusal) {
+        checkSentence(refusal->message);
+        checkSentence(refusalInEnglish->message);
+        return nullptr;
+    }
+    if (!(std::get<Read>(french) == std::get<Read>(english))) fail("a text read otherwise in English");
+    return &std::get<Read>(french);
+}
+
+void checkClipboardText(std::string_view text, const TaskDialogCodeForm& form) {
+    const TaskDialogReading french = readPascalTaskDialog(text, Language::French);
+    const TaskDialogReading english = readPascalTaskDialog(text, Language::English);
+    if (const auto* read = sameInBothLanguages<TaskDialogReading, TaskDialogRead>(french, english)) {
+        // Code reads back as code, a component's design too, in its library.
+        if (accepted(read->design)) {
+            checkReadsBack(read->design, {read->target, form.values, form.answers, form.language}, form.language,
+                           "the design read from the input");
+        }
+    }
+    const std::optional<PlacedClassLibraryCall> call = readClassLibraryCall(text, Language::French);
+    const std::optional<PlacedClassLibraryCall> callInEnglish = readClassLibraryCall(text, Language::English);
+    if (call.has_value() != callInEnglish.has_value()) fail("a call found in one language only");
+    if (call) sameInBothLanguages<ClassLibraryCallReading, ClassLibraryCallRead>(call->reading, callInEnglish->reading);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    if (size >= fuzzing::headerBytes) {
+        const TaskDialogDesign design = fuzzing::designFrom(bytes);
+        const auto formByte = static_cast<unsigned char>(bytes[7]);
+        const Language language = languages[formByte / 4 % 2].value;
+        if (accepted(design)) {
+            for (CodeTarget target : {CodeTarget::Delphi, CodeTarget::Lazarus}) {
+                const TaskDialogCodeForm form{target, valueForms[formByte % 2].value, answerForms[formByte / 2 % 2].value,
+                                              language};
+                checkReadsBack(design, form, languages[formByte / 8 % 2].value, "the input's design");
+            }
+        }
+        checkClipboardText(bytes, {CodeTarget::Delphi, valueForms[formByte % 2].value,
+                                   answerForms[formByte / 2 % 2].value, language});
+    } else {
+        checkClipboardText(bytes, {});
+    }
+    return 0;
+}
