@@ -57,7 +57,7 @@ constexpr ui::ControlLayout fieldLabel(std::string_view name, std::string_view p
 constexpr std::string_view commonButtonBoxes[] = {"CkOk", "CkOui", "CkNon", "CkAnnuler", "CkReessayer", "CkFermer"};
 constexpr std::string_view optionBoxes[] = {"CkLiensHypertexte", "CkEchap", "CkReductible",
                                             "CkDroiteAGauche", "CkTaille", "CkCentree"};
-constexpr std::string_view codeRadios[] = {"RBdelphi", "RBlazarus", "RBc"};
+constexpr std::string_view codeRadios[] = {"RBdelphi", "RBlazarus", "RBc", "RBdelphiDfm", "RBlazarusLfm"};
 static_assert(std::size(commonButtonBoxes) == commonButtonCount && std::size(optionBoxes) == taskDialogOptionCount &&
               std::size(codeRadios) == codeTargets.size());
 
@@ -150,10 +150,12 @@ constexpr ui::ControlLayout controls[] = {
     optionBox(TaskDialogOption::SizeToContent),
     optionBox(TaskDialogOption::CentredOnOwner),
 
-    {"GBcode", ControlKind::GroupBox, "", {504, 396, 246, 86}, TextId::TaskGroupCode, 5},
+    {"GBcode", ControlKind::GroupBox, "", {504, 396, 246, 126}, TextId::TaskGroupCode, 5},
     codeRadio(CodeTarget::Delphi, ui::InitiallyChecked),
     codeRadio(CodeTarget::Lazarus),
     codeRadio(CodeTarget::C),
+    codeRadio(CodeTarget::DelphiDfm),
+    codeRadio(CodeTarget::LazarusLfm),
 
     button("BtReprendre", "", {4, 552, 160, 25}, TextId::TaskTakeOverButton, 6, Form::Handler<&Ttache::BtReprendreClick>),
     button("BtApercu", "", {168, 552, 121, 25}, TextId::BoxPreviewButton, 7, Form::Handler<&Ttache::BtApercuClick>),

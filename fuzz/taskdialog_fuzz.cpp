@@ -132,6 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const TaskDialogDesign design = designFrom(bytes);
     const auto formByte = static_cast<unsigned char>(bytes[7]);
     for (const CodeTargetInfo& target : codeTargets) {
+        if (isComponent(target.value)) continue;
         const TaskDialogCodeForm form{target.value, valueForms[formByte % 2].value, answerForms[formByte / 2 % 2].value,
                                       languages[formByte / 4 % 2].value};
         const std::vector<std::string> code = buildTaskDialogCode(design, form);

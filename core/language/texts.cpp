@@ -307,6 +307,9 @@ constexpr std::array<TextRow, static_cast<std::size_t>(textCount)> texts{{
     {TaskDialogNameRadios, "radios", "radios"},
     {TaskDialogNameLinkHandler, "LienClique", "LinkClicked"},
 
+    {CodeTargetDelphiDfm, "Composant Delphi (.dfm)", "Delphi component (.dfm)"},
+    {CodeTargetLazarusLfm, "Composant Lazarus (.lfm)", "Lazarus component (.lfm)"},
+
     // The task dialog window.
     {TaskDialogItem, "Boîte de dialogue de &tâche…", "&Task dialog…"},
     {TaskWindowCaption, "Quillora - Boîte de dialogue de tâche", "Quillora - Task dialog"},

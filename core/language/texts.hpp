@@ -273,6 +273,10 @@ enum class TextId : std::size_t {
     TaskDialogNameRadios,
     TaskDialogNameLinkHandler,
 
+    // Task dialog components: the targets, and what a component cannot
+    // hold, said in the code window's line.
+    CodeTargetDelphiDfm,
+    CodeTargetLazarusLfm,
 
     // The task dialog window.
     TaskDialogItem,

@@ -361,6 +361,7 @@ void checkC(const TaskDialogDesign& design, const Lines& code) {
 TEST(TaskDialogCode, HoldsForEveryDesignTargetFormAndLanguage) {
     for (const testing::NamedDesign& named : designsToWrite()) {
         for (const CodeTargetInfo& target : codeTargets) {
+            if (isComponent(target.value)) continue;  // no code: its own tests
             for (const auto& values : valueForms) {
                 for (const auto& answers : answerForms) {
                     for (const LanguageInfo& language : languages) {
