@@ -277,6 +277,11 @@ enum class TextId : std::size_t {
     // hold, said in the code window's line.
     CodeTargetDelphiDfm,
     CodeTargetLazarusLfm,
+    ComponentLinkHandler,
+    ComponentSizeToContent,
+    ComponentOneExpandCaption,  // {0}: the library, {1}: the caption left out
+    ComponentLazarusDefaultRadioButton,
+    ComponentLimitSeparator,
 
     // The task dialog window.
     TaskDialogItem,
