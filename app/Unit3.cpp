@@ -8,6 +8,7 @@
 #include "preferences.hpp"
 #include "task_dialog.hpp"
 #include "taskdialog/code.hpp"
+#include "taskdialog/component.hpp"
 #include "taskdialog/editing.hpp"
 #include "taskdialog/labels.hpp"
 #include "taskdialog/preview.hpp"
@@ -475,9 +476,15 @@ void Ttache::BtApercuClick(ui::Control&) {
 
 bool Ttache::publishCode() {
     if (refusesCode(quillora::checkRules(design_, language()))) return false;
+    const CodeTarget target = checkedTarget();
+    if (isComponent(target)) {
+        // The clipboard gets exactly the component, the line the rest.
+        const TaskDialogComponent component = buildTaskDialogComponent(design_, target);
+        apercu->Publish(component.lines, Handle(), componentLimitsLine(design_, target, component.limits, language()));
+        return true;
+    }
     const CodeForm codeForm = Principal->CurrentCodeForm();
-    const std::vector<std::string> lines =
-        buildTaskDialogCode(design_, {checkedTarget(), codeForm.values, codeForm.answers, language()});
+    const std::vector<std::string> lines = buildTaskDialogCode(design_, {target, codeForm.values, codeForm.answers, language()});
     apercu->Publish(lines, Handle());
     return true;
 }
