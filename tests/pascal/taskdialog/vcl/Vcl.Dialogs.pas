@@ -2,9 +2,12 @@
 // from Embarcadero's documentation of Delphi 10.3 and later (docwiki:
 // Vcl.Dialogs.TCustomTaskDialog, TTaskDialog, TTaskDialogBaseButtonItem,
 // TTaskDialogButtonItem, TTaskDialogRadioButtonItem, TTaskDialogButtons,
-// TTaskDialogFlag, TTaskDialogCommonButton, TTaskDialogIcon). It declares
-// only documented members, with their documented types and defaults, so
-// that code using another name or type does not compile. Its Execute shows
+// TTaskDialogFlag, TTaskDialogCommonButton, TTaskDialogIcon,
+// TTaskDialogProgressBar). It declares only documented members, with their
+// documented types and defaults, so that code using another name or type
+// does not compile; its TTaskDialog publishes what the documentation lists
+// as published, so that a form's component naming anything else does not
+// load. Its Execute shows
 // nothing: it writes out what it was given, opens each link through the
 // OnHyperlinkClicked handler, and answers what the test chose, checked
 // against the buttons it was given. It proves names, types and logic, not
@@ -14,7 +17,7 @@ unit Vcl.Dialogs;
 
 interface
 
-uses Classes, System.UITypes, Winapi.Windows;
+uses Classes, System.UITypes, Winapi.Windows, Vcl.ComCtrls, Vcl.Graphics;
 
 type
   TTaskDialogFlag = (tfEnableHyperlinks, tfUseHiconMain, tfUseHiconFooter, tfAllowDialogCancellation,
@@ -37,6 +40,29 @@ const
   tdiShield = 4;
 
 type
+  THelpContext = -MaxLongint..MaxLongint;
+
+  TTaskDlgClickEvent = procedure(Sender: TObject; ModalResult: TModalResult; var CanClose: Boolean) of object;
+  TTaskDlgTimerEvent = procedure(Sender: TObject; TickCount: Cardinal; var Reset: Boolean) of object;
+
+  TTaskDialogProgressBar = class(TPersistent)
+  private
+    FMarqueeSpeed: Cardinal;
+    FMax: Integer;
+    FMin: Integer;
+    FPosition: Integer;
+    FState: TProgressBarState;
+  public
+    constructor Create;
+    procedure Assign(Source: TPersistent); override;
+  published
+    property MarqueeSpeed: Cardinal read FMarqueeSpeed write FMarqueeSpeed default 0;
+    property Max: Integer read FMax write FMax default 100;
+    property Min: Integer read FMin write FMin default 0;
+    property Position: Integer read FPosition write FPosition default 0;
+    property State: TProgressBarState read FState write FState default pbsNormal;
+  end;
+
   TTaskDialogBaseButtonItem = class(TCollectionItem)
   private
     FCaption: string;
@@ -83,6 +109,14 @@ type
     FButtons: TTaskDialogButtons;
     FCaption: string;
     FCommonButtons: TTaskDialogCommonButtons;
+    FCustomFooterIcon: TIcon;
+    FCustomMainIcon: TIcon;
+    FHelpContext: THelpContext;
+    FProgressBar: TTaskDialogProgressBar;
+    FOnButtonClicked: TTaskDlgClickEvent;
+    FOnDialogConstructed, FOnDialogCreated, FOnDialogDestroyed, FOnExpanded, FOnNavigated: TNotifyEvent;
+    FOnRadioButtonClicked, FOnVerificationClicked: TNotifyEvent;
+    FOnTimer: TTaskDlgTimerEvent;
     FDefaultButton: TTaskDialogCommonButton;
     FExpandButtonCaption: string;
     FExpanded: Boolean;
@@ -101,6 +135,9 @@ type
     FOnHyperlinkClicked: TNotifyEvent;
     procedure SetButtons(const Value: TTaskDialogButtons);
     procedure SetRadioButtons(const Value: TTaskDialogButtons);
+    procedure SetCustomFooterIcon(const Value: TIcon);
+    procedure SetCustomMainIcon(const Value: TIcon);
+    procedure SetProgressBar(const Value: TTaskDialogProgressBar);
   protected
     function DoExecute(ParentWnd: HWND): Boolean; dynamic;
   public
@@ -112,6 +149,8 @@ type
     property Buttons: TTaskDialogButtons read FButtons write SetButtons;
     property Caption: string read FCaption write FCaption;
     property CommonButtons: TTaskDialogCommonButtons read FCommonButtons write FCommonButtons default [tcbOk, tcbCancel];
+    property CustomFooterIcon: TIcon read FCustomFooterIcon write SetCustomFooterIcon;
+    property CustomMainIcon: TIcon read FCustomMainIcon write SetCustomMainIcon;
     property DefaultButton: TTaskDialogCommonButton read FDefaultButton write FDefaultButton default tcbOk;
     property ExpandButtonCaption: string read FExpandButtonCaption write FExpandButtonCaption;
     property Expanded: Boolean read FExpanded;
@@ -119,15 +158,26 @@ type
     property Flags: TTaskDialogFlags read FFlags write FFlags default [tfAllowDialogCancellation];
     property FooterIcon: TTaskDialogIcon read FFooterIcon write FFooterIcon default tdiNone;
     property FooterText: string read FFooterText write FFooterText;
+    property HelpContext: THelpContext read FHelpContext write FHelpContext default 0;
     property MainIcon: TTaskDialogIcon read FMainIcon write FMainIcon default tdiInformation;
     property ModalResult: TModalResult read FModalResult write FModalResult;
+    property ProgressBar: TTaskDialogProgressBar read FProgressBar write SetProgressBar;
     property RadioButton: TTaskDialogRadioButtonItem read FRadioButton;
     property RadioButtons: TTaskDialogButtons read FRadioButtons write SetRadioButtons;
     property Text: string read FText write FText;
     property Title: string read FTitle write FTitle;
     property URL: string read FURL;
     property VerificationText: string read FVerificationText write FVerificationText;
+    property OnButtonClicked: TTaskDlgClickEvent read FOnButtonClicked write FOnButtonClicked;
+    property OnDialogConstructed: TNotifyEvent read FOnDialogConstructed write FOnDialogConstructed;
+    property OnDialogCreated: TNotifyEvent read FOnDialogCreated write FOnDialogCreated;
+    property OnDialogDestroyed: TNotifyEvent read FOnDialogDestroyed write FOnDialogDestroyed;
+    property OnExpanded: TNotifyEvent read FOnExpanded write FOnExpanded;
     property OnHyperlinkClicked: TNotifyEvent read FOnHyperlinkClicked write FOnHyperlinkClicked;
+    property OnNavigated: TNotifyEvent read FOnNavigated write FOnNavigated;
+    property OnRadioButtonClicked: TNotifyEvent read FOnRadioButtonClicked write FOnRadioButtonClicked;
+    property OnTimer: TTaskDlgTimerEvent read FOnTimer write FOnTimer;
+    property OnVerificationClicked: TNotifyEvent read FOnVerificationClicked write FOnVerificationClicked;
   end;
 
   TTaskDialog = class(TCustomTaskDialog)
@@ -135,18 +185,31 @@ type
     property Buttons;
     property Caption;
     property CommonButtons;
+    property CustomFooterIcon;
+    property CustomMainIcon;
     property DefaultButton;
     property ExpandButtonCaption;
     property ExpandedText;
     property Flags;
     property FooterIcon;
     property FooterText;
+    property HelpContext;
     property MainIcon;
+    property ProgressBar;
     property RadioButtons;
     property Text;
     property Title;
     property VerificationText;
+    property OnButtonClicked;
+    property OnDialogConstructed;
+    property OnDialogCreated;
+    property OnDialogDestroyed;
+    property OnExpanded;
     property OnHyperlinkClicked;
+    property OnNavigated;
+    property OnRadioButtonClicked;
+    property OnTimer;
+    property OnVerificationClicked;
   end;
 
 implementation
@@ -154,6 +217,29 @@ implementation
 uses SysUtils, TaskDialogProbe;
 
 {$I taskdialog_answer.inc}
+
+constructor TTaskDialogProgressBar.Create;
+begin
+  inherited Create;
+  FMax := 100;
+end;
+
+procedure TTaskDialogProgressBar.Assign(Source: TPersistent);
+var
+  Bar: TTaskDialogProgressBar;
+begin
+  if not (Source is TTaskDialogProgressBar) then
+  begin
+    inherited Assign(Source);
+    Exit;
+  end;
+  Bar := TTaskDialogProgressBar(Source);
+  FMarqueeSpeed := Bar.MarqueeSpeed;
+  FMax := Bar.Max;
+  FMin := Bar.Min;
+  FPosition := Bar.Position;
+  FState := Bar.State;
+end;
 
 constructor TTaskDialogBaseButtonItem.Create(Collection: TCollection);
 begin
@@ -199,12 +285,18 @@ begin
   FFlags := [tfAllowDialogCancellation];
   FMainIcon := tdiInformation;
   FFooterIcon := tdiNone;
+  FCustomFooterIcon := TIcon.Create;
+  FCustomMainIcon := TIcon.Create;
+  FProgressBar := TTaskDialogProgressBar.Create;
 end;
 
 destructor TCustomTaskDialog.Destroy;
 begin
   FButtons.Free;
   FRadioButtons.Free;
+  FCustomFooterIcon.Free;
+  FCustomMainIcon.Free;
+  FProgressBar.Free;
   inherited Destroy;
 end;
 
@@ -216,6 +308,21 @@ end;
 procedure TCustomTaskDialog.SetRadioButtons(const Value: TTaskDialogButtons);
 begin
   FRadioButtons.Assign(Value);
+end;
+
+procedure TCustomTaskDialog.SetCustomFooterIcon(const Value: TIcon);
+begin
+  FCustomFooterIcon.Assign(Value);
+end;
+
+procedure TCustomTaskDialog.SetCustomMainIcon(const Value: TIcon);
+begin
+  FCustomMainIcon.Assign(Value);
+end;
+
+procedure TCustomTaskDialog.SetProgressBar(const Value: TTaskDialogProgressBar);
+begin
+  FProgressBar.Assign(Value);
 end;
 
 function TCustomTaskDialog.Execute: Boolean;
