@@ -16,19 +16,29 @@
 namespace quillora::testing {
 
 // The kinds of copied code, each pasted into wrappers of its own.
-enum class CopiedKind { DelphiMessageBox, CMessageBox, DelphiTaskDialog, LazarusTaskDialog, CTaskDialog };
+enum class CopiedKind {
+    DelphiMessageBox,
+    CMessageBox,
+    DelphiTaskDialog,
+    LazarusTaskDialog,
+    CTaskDialog,
+    DelphiTaskDialogComponent,
+    LazarusTaskDialogComponent,
+};
 
 struct CopiedKindInfo {
     CopiedKind kind;
     std::string_view word;  // as the manifest names it
 };
 
-inline constexpr std::array<CopiedKindInfo, 5> copiedKinds{{
+inline constexpr std::array<CopiedKindInfo, 7> copiedKinds{{
     {CopiedKind::DelphiMessageBox, "delphi-messagebox"},
     {CopiedKind::CMessageBox, "c-messagebox"},
     {CopiedKind::DelphiTaskDialog, "delphi-taskdialog"},
     {CopiedKind::LazarusTaskDialog, "lazarus-taskdialog"},
     {CopiedKind::CTaskDialog, "c-taskdialog"},
+    {CopiedKind::DelphiTaskDialogComponent, "delphi-component"},
+    {CopiedKind::LazarusTaskDialogComponent, "lazarus-component"},
 }};
 
 // In the order of the enumeration, which info() relies on.
