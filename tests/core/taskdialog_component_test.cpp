@@ -71,46 +71,11 @@ TEST(FormStrings, EachIdeWritesItsOwnWay) {
     }
 }
 
-TaskDialogDesign with(std::initializer_list<TaskDialogOption> options, TaskDialogDesign design) {
-    for (TaskDialogOption option : options) design.options[static_cast<std::size_t>(option)] = true;
-    return design;
-}
-
 void set(TaskDialogDesign& design, CommonButton button) { design.commonButtons[static_cast<std::size_t>(button)] = true; }
 
-// The save dialog of the README: a warning, two command links (the first
-// with a note, the default without being chosen), Annuler, two radio
-// buttons, a check box.
-TaskDialogDesign saveDialog() {
-    TaskDialogDesign design;
-    design.windowTitle = "Enregistrement";
-    design.mainInstruction = "Enregistrer l'image ?";
-    design.content = "Le fichier a changé.";
-    design.mainIcon = TaskDialogIcon::Warning;
-    set(design, CommonButton::Cancel);
-    design.customButtons = {{"&Enregistrer", "Sous le même nom"}, {"&Ne pas enregistrer", ""}};
-    design.commandLinks = true;
-    design.radioButtons = {"PNG", "JPEG"};
-    design.defaultRadioButton = 0;
-    design.verificationText = "Ne plus demander";
-    return design;
-}
-
-// No main instruction, a link, Close as the default, details shown at start
-// with both captions, a footer, closing by Escape, sized to its content.
-TaskDialogDesign updateDialog() {
-    TaskDialogDesign design;
-    design.windowTitle = "Mise à jour";
-    design.content = "Voir <a href=\"https://example.com/notes\">les notes</a>.";
-    design.mainIcon = TaskDialogIcon::Shield;
-    set(design, CommonButton::Retry);
-    set(design, CommonButton::Close);
-    design.defaultButton = CommonButton::Close;
-    design.expanded = {"Version 2.1\r\nCorrections", "Détails", "Masquer", true, false};
-    design.footerText = "Pied";
-    design.footerIcon = TaskDialogIcon::Information;
-    return with({TaskDialogOption::Hyperlinks, TaskDialogOption::Cancellation, TaskDialogOption::SizeToContent}, design);
-}
+// The docs' examples.
+const auto saveDialog = testing::exampleSaveDialog;
+const auto updateDialog = testing::exampleUpdateDialog;
 
 TEST(TaskDialogComponent, WritesEachLibraryCharacterForCharacter) {
     const Lines delphiSave = {

@@ -8,6 +8,7 @@
 #include "driver.hpp"
 #include "menu_commands.hpp"
 #include "task_window.hpp"
+#include "taskdialog_designs.hpp"
 #include "code/lines.hpp"
 #include "taskdialog/code.hpp"
 #include "taskdialog/component.hpp"
@@ -25,18 +26,9 @@ HWND remarkLine(const Program& program) {
 }
 
 TEST(TaskComponent, TheCodeWindowSaysWhatTheComponentCannotHoldInTheInterfacesLanguage) {
-    TaskDialogDesign design;
-    design.windowTitle = "Mise à jour";
-    design.content = "Voir <a href=\"https://example.com/notes\">les notes</a>.";
-    design.mainIcon = TaskDialogIcon::Shield;
-    design.commonButtons[static_cast<std::size_t>(CommonButton::Retry)] = true;
-    design.commonButtons[static_cast<std::size_t>(CommonButton::Close)] = true;
+    TaskDialogDesign design = testing::exampleUpdateDialog();
     design.radioButtons = {"Maintenant", "Plus tard"};
     design.defaultRadioButton = 1;
-    design.expanded = {"Version 2.1", "Détails", "Masquer", false, false};
-    for (TaskDialogOption option : {TaskDialogOption::Hyperlinks, TaskDialogOption::SizeToContent}) {
-        design.options[static_cast<std::size_t>(option)] = true;
-    }
 
     Program program;
     const TaskWindow window = openTaskWindow(program);

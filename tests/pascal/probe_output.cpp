@@ -1,7 +1,10 @@
 #include "probe_output.hpp"
 
+#include <gtest/gtest.h>
+
 #include <sstream>
 
+#include "taskdialog_libraries.hpp"
 #include "utf16.hpp"
 
 namespace quillora::testing {
@@ -44,6 +47,27 @@ std::vector<std::string> all(const ProbeFields& fields, const std::string& key) 
 std::string one(const ProbeFields& fields, const std::string& key) {
     const auto it = fields.find(key);
     return it == fields.end() ? "<none>" : it->second;
+}
+
+void expectDialogFields(const TaskDialogDesign& design, CodeTarget library, const ProbeFields& fields) {
+    const auto hex = [library](const std::string& text) { return hexOf(text, library); };
+    EXPECT_EQ(one(fields, "caption"), hex(design.windowTitle)) << "Caption";
+    EXPECT_EQ(one(fields, "title"), hex(design.mainInstruction)) << "Title";
+    EXPECT_EQ(one(fields, "text"), hex(design.content)) << "Text";
+    EXPECT_EQ(one(fields, "mainicon"), std::to_string(iconOrdinal(design.mainIcon))) << "MainIcon";
+    std::string common;
+    for (std::size_t button = 0; button < commonButtonCount; ++button) {
+        if (design.commonButtons[button]) common += std::to_string(button) + ",";
+    }
+    EXPECT_EQ(one(fields, "common"), common) << "CommonButtons";
+    EXPECT_EQ(one(fields, "flags"), expectedFlags(design, library)) << "Flags";
+    EXPECT_EQ(one(fields, "verification"), hex(design.verificationText)) << "VerificationText";
+    EXPECT_EQ(one(fields, "expandedtext"), hex(design.expanded.text)) << "ExpandedText";
+    const ExpandedInformation& expanded = design.expanded;
+    const std::string& oneCaption = expanded.collapsedCaption.empty() ? expanded.expandedCaption : expanded.collapsedCaption;
+    EXPECT_EQ(one(fields, "expandcaption"), hex(expanded.text.empty() ? std::string() : oneCaption)) << "ExpandButtonCaption";
+    EXPECT_EQ(one(fields, "footertext"), hex(design.footerText)) << "FooterText";
+    EXPECT_EQ(one(fields, "footericon"), std::to_string(iconOrdinal(design.footerIcon))) << "FooterIcon";
 }
 
 }  // namespace quillora::testing

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "taskdialog/code_target.hpp"
+#include "taskdialog/design.hpp"
 
 namespace quillora::testing {
 
@@ -27,5 +28,10 @@ ProbeFields fieldsOf(const std::string& line);
 std::vector<std::string> all(const ProbeFields& fields, const std::string& key);
 // The first value of a key, or "<none>".
 std::string one(const ProbeFields& fields, const std::string& key);
+
+// A test failure for each property that every probe writes alike (texts,
+// icons, common buttons, flags) and that `library`'s TTaskDialog (Delphi or
+// Lazarus) does not hold as the design says.
+void expectDialogFields(const TaskDialogDesign& design, CodeTarget library, const ProbeFields& fields);
 
 }  // namespace quillora::testing

@@ -24,17 +24,8 @@ void checkComponent(const TaskDialogDesign& design, CodeTarget library, const Pr
     const auto hex = [library](const std::string& text) { return hexOf(text, library); };
     const bool lcl = library == CodeTarget::Lazarus;
     EXPECT_EQ(one(read, "name"), "TaskDialog1");
-    EXPECT_EQ(one(read, "caption"), hex(design.windowTitle)) << "Caption";
-    EXPECT_EQ(one(read, "title"), hex(design.mainInstruction)) << "Title";
-    EXPECT_EQ(one(read, "text"), hex(design.content)) << "Text";
-    EXPECT_EQ(one(read, "mainicon"), std::to_string(iconOrdinal(design.mainIcon))) << "MainIcon";
-    std::string common;
-    for (std::size_t button = 0; button < commonButtonCount; ++button) {
-        if (design.commonButtons[button]) common += std::to_string(button) + ",";
-    }
-    EXPECT_EQ(one(read, "common"), common) << "CommonButtons";
+    expectDialogFields(design, library, read);
     EXPECT_EQ(one(read, "defaultbutton"), std::to_string(defaultButtonOrdinal(design))) << "DefaultButton";
-    EXPECT_EQ(one(read, "flags"), expectedFlags(design, library)) << "Flags";
     std::vector<std::string> buttons;
     for (std::size_t i = 0; i < design.customButtons.size(); ++i) {
         const CustomButton& button = design.customButtons[i];
@@ -51,13 +42,6 @@ void checkComponent(const TaskDialogDesign& design, CodeTarget library, const Pr
                              : hex(design.radioButtons[i]) + "," + isDefault + ",1");
     }
     EXPECT_EQ(all(read, "radio"), radios) << "RadioButtons";
-    EXPECT_EQ(one(read, "verification"), hex(design.verificationText)) << "VerificationText";
-    const ExpandedInformation& expanded = design.expanded;
-    const std::string& oneCaption = expanded.collapsedCaption.empty() ? expanded.expandedCaption : expanded.collapsedCaption;
-    EXPECT_EQ(one(read, "expandedtext"), hex(expanded.text)) << "ExpandedText";
-    EXPECT_EQ(one(read, "expandcaption"), hex(expanded.text.empty() ? std::string() : oneCaption)) << "ExpandButtonCaption";
-    EXPECT_EQ(one(read, "footertext"), hex(design.footerText)) << "FooterText";
-    EXPECT_EQ(one(read, "footericon"), std::to_string(iconOrdinal(design.footerIcon))) << "FooterIcon";
 }
 
 // The text as the LCL writes it on this machine: LF line ends, one after the last.

@@ -59,16 +59,7 @@ int modalResultOf(const DialogAnswer& answer, CodeTarget target) {
 
 void checkDump(const TaskDialogDesign& design, CodeTarget target, const std::multimap<std::string, std::string>& dump) {
     const auto hex = [target](const std::string& text) { return hexOf(text, target); };
-    EXPECT_EQ(one(dump, "caption"), hex(design.windowTitle)) << "Caption";
-    EXPECT_EQ(one(dump, "title"), hex(design.mainInstruction)) << "Title";
-    EXPECT_EQ(one(dump, "text"), hex(design.content)) << "Text";
-    EXPECT_EQ(one(dump, "mainicon"), std::to_string(iconOrdinal(design.mainIcon))) << "MainIcon";
-    std::string common;
-    for (std::size_t button = 0; button < commonButtonCount; ++button) {
-        if (design.commonButtons[button]) common += std::to_string(button) + ",";
-    }
-    EXPECT_EQ(one(dump, "common"), common) << "CommonButtons";
-    EXPECT_EQ(one(dump, "flags"), expectedFlags(design, target)) << "Flags";
+    expectDialogFields(design, target, dump);
     EXPECT_EQ(one(dump, "default"), std::to_string(expectedDefault(design, target))) << "the default button";
     std::vector<std::string> buttons;
     for (std::size_t i = 0; i < design.customButtons.size(); ++i) {
@@ -88,13 +79,6 @@ void checkDump(const TaskDialogDesign& design, CodeTarget target, const std::mul
     EXPECT_EQ(all(dump, "radio"), radios) << "RadioButtons";
     EXPECT_EQ(one(dump, "defaultradio"), std::to_string(design.defaultRadioButton ? static_cast<int>(*design.defaultRadioButton) : -1))
         << "the radio button selected at first";
-    EXPECT_EQ(one(dump, "verification"), hex(design.verificationText)) << "VerificationText";
-    EXPECT_EQ(one(dump, "expandedtext"), hex(design.expanded.text)) << "ExpandedText";
-    const ExpandedInformation& expanded = design.expanded;
-    const std::string& oneCaption = expanded.collapsedCaption.empty() ? expanded.expandedCaption : expanded.collapsedCaption;
-    EXPECT_EQ(one(dump, "expandcaption"), hex(expanded.text.empty() ? std::string() : oneCaption)) << "ExpandButtonCaption";
-    EXPECT_EQ(one(dump, "footertext"), hex(design.footerText)) << "FooterText";
-    EXPECT_EQ(one(dump, "footericon"), std::to_string(iconOrdinal(design.footerIcon))) << "FooterIcon";
 }
 
 void checkLibraryLine(const TaskDialogDesign& design, CodeTarget target, const std::multimap<std::string, std::string>& line) {
