@@ -1,10 +1,12 @@
 // The code window: shows the generated snippet, which the user may read,
-// edit and copy from, and closes with "Fermer".
+// edit and copy from, and closes with "Fermer". Under it, for a form's
+// component, a read-only line says what the component cannot hold.
 #pragma once
 
 #include <windows.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "application.hpp"
@@ -19,12 +21,14 @@ public:
 
     ui::Button Button1{*this, "Button1"};
     ui::Memo Memo1{*this, "Memo1"};
+    ui::Edit Edit1{*this, "Edit1"};
 
     void Button1Click(ui::Control& sender);
 
     // Writes the lines of some code into the text area and their text onto
-    // the clipboard, `owner` holding it meanwhile.
-    void Publish(const std::vector<std::string>& lines, HWND owner);
+    // the clipboard, `owner` holding it meanwhile; `remark`, when there is
+    // one, in the line under the text, which is hidden otherwise.
+    void Publish(const std::vector<std::string>& lines, HWND owner, std::string_view remark = {});
 };
 
 extern Tapercu* apercu;

@@ -8,6 +8,7 @@
 #include "preferences.hpp"
 #include "task_dialog.hpp"
 #include "taskdialog/code.hpp"
+#include "taskdialog/component.hpp"
 #include "taskdialog/editing.hpp"
 #include "taskdialog/labels.hpp"
 #include "taskdialog/preview.hpp"
@@ -57,7 +58,7 @@ constexpr ui::ControlLayout fieldLabel(std::string_view name, std::string_view p
 constexpr std::string_view commonButtonBoxes[] = {"CkOk", "CkOui", "CkNon", "CkAnnuler", "CkReessayer", "CkFermer"};
 constexpr std::string_view optionBoxes[] = {"CkLiensHypertexte", "CkEchap", "CkReductible",
                                             "CkDroiteAGauche", "CkTaille", "CkCentree"};
-constexpr std::string_view codeRadios[] = {"RBdelphi", "RBlazarus", "RBc"};
+constexpr std::string_view codeRadios[] = {"RBdelphi", "RBlazarus", "RBc", "RBdelphiDfm", "RBlazarusLfm"};
 static_assert(std::size(commonButtonBoxes) == commonButtonCount && std::size(optionBoxes) == taskDialogOptionCount &&
               std::size(codeRadios) == codeTargets.size());
 
@@ -150,10 +151,12 @@ constexpr ui::ControlLayout controls[] = {
     optionBox(TaskDialogOption::SizeToContent),
     optionBox(TaskDialogOption::CentredOnOwner),
 
-    {"GBcode", ControlKind::GroupBox, "", {504, 396, 246, 86}, TextId::TaskGroupCode, 5},
+    {"GBcode", ControlKind::GroupBox, "", {504, 396, 246, 126}, TextId::TaskGroupCode, 5},
     codeRadio(CodeTarget::Delphi, ui::InitiallyChecked),
     codeRadio(CodeTarget::Lazarus),
     codeRadio(CodeTarget::C),
+    codeRadio(CodeTarget::DelphiDfm),
+    codeRadio(CodeTarget::LazarusLfm),
 
     button("BtReprendre", "", {4, 552, 160, 25}, TextId::TaskTakeOverButton, 6, Form::Handler<&Ttache::BtReprendreClick>),
     button("BtApercu", "", {168, 552, 121, 25}, TextId::BoxPreviewButton, 7, Form::Handler<&Ttache::BtApercuClick>),
@@ -473,9 +476,15 @@ void Ttache::BtApercuClick(ui::Control&) {
 
 bool Ttache::publishCode() {
     if (refusesCode(quillora::checkRules(design_, language()))) return false;
+    const CodeTarget target = checkedTarget();
+    if (isComponent(target)) {
+        // The clipboard gets exactly the component, the line the rest.
+        const TaskDialogComponent component = buildTaskDialogComponent(design_, target);
+        apercu->Publish(component.lines, Handle(), componentLimitsLine(design_, target, component.limits, language()));
+        return true;
+    }
     const CodeForm codeForm = Principal->CurrentCodeForm();
-    const std::vector<std::string> lines =
-        buildTaskDialogCode(design_, {checkedTarget(), codeForm.values, codeForm.answers, language()});
+    const std::vector<std::string> lines = buildTaskDialogCode(design_, {target, codeForm.values, codeForm.answers, language()});
     apercu->Publish(lines, Handle());
     return true;
 }

@@ -92,6 +92,8 @@ public:
     ui::RadioButton RBdelphi{*this, "RBdelphi"};
     ui::RadioButton RBlazarus{*this, "RBlazarus"};
     ui::RadioButton RBc{*this, "RBc"};
+    ui::RadioButton RBdelphiDfm{*this, "RBdelphiDfm"};
+    ui::RadioButton RBlazarusLfm{*this, "RBlazarusLfm"};
 
     ui::Button BtReprendre{*this, "BtReprendre"};
     ui::Button BtApercu{*this, "BtApercu"};

@@ -1,9 +1,12 @@
 // Builds a task dialog design from arbitrary bytes, writes its code in the
-// three targets, and aborts, saying why on stderr, on anything the writers
-// must never do: a crash (the sanitizers), a control character or a line
-// splice in the code, a Delphi line or quoted piece over Delphi's limits, a
-// C literal over 2,000 characters, or a text that the tests' own decoders
-// do not read back as the design's.
+// three languages and its component for Delphi and Lazarus forms, and
+// aborts, saying why on stderr, on anything the writers must never do: a
+// crash (the sanitizers), a control character or a line splice in the code,
+// a Delphi line or quoted piece over Delphi's limits, a C literal over 2,000
+// characters, a text that the tests' own decoders do not read back as the
+// design's, or a component that the tests' own reader of form files does not
+// read back as its library must hold the design (but for what the table of
+// a component's limits says).
 //
 // Input: the design as taskdialog_design_bytes.hpp makes it, byte 7 the
 // form (values, answers, language).
@@ -15,7 +18,10 @@
 #include <vector>
 
 #include "code/lines.hpp"
+#include "form_object.hpp"
 #include "taskdialog/code.hpp"
+#include "taskdialog/component.hpp"
+#include "taskdialog_libraries.hpp"
 #include "taskdialog_design_bytes.hpp"
 #include "taskdialog_expected_texts.hpp"
 #include "taskdialog_texts.hpp"
@@ -40,7 +46,10 @@ void checkLines(const std::string& code, CodeTarget target) {
         for (char c : line) {
             if (static_cast<unsigned char>(c) < 0x20) fail("a control character in the code");
         }
-        if (target != CodeTarget::C && line.size() > 1023) fail("a Delphi line of " + std::to_string(line.size()) + " bytes");
+        // Form files have no such limit: the Lazarus IDE never cuts a string.
+        if ((target == CodeTarget::Delphi || target == CodeTarget::Lazarus) && line.size() > 1023) {
+            fail("a Delphi line of " + std::to_string(line.size()) + " bytes");
+        }
         if (target == CodeTarget::C && (line.ends_with("\\") || line.ends_with("?\?/"))) fail("a C line that splices the next");
         if (end == std::string::npos) return;
         start = end + 2;
@@ -56,6 +65,27 @@ void checkPascalTexts(const TaskDialogDesign& design, const TaskDialogCodeForm& 
         if (!expected[i].mended && read[i].text != expected[i].text) fail(read[i].target + " reads back otherwise");
         for (const std::string& literal : read[i].literals) {
             if (literal.size() > 255) fail("a quoted piece of " + std::to_string(literal.size()) + " bytes");
+        }
+    }
+}
+
+void checkComponent(const TaskDialogDesign& design, CodeTarget target) {
+    const TaskDialogComponent component = buildTaskDialogComponent(design, target);
+    const std::string text = joinLines(component.lines);
+    checkLines(text, target);
+    const testing::FormObject read =
+        testing::readFormObject(text, target == CodeTarget::DelphiDfm ? testing::FormDialect::Delphi : testing::FormDialect::Lazarus);
+    const testing::FormObject expected = testing::expectedComponent(design, target);
+    if (read.name != expected.name || read.className != expected.className) fail("a component of another name or class");
+    if (read.properties.size() != expected.properties.size()) {
+        fail(std::to_string(read.properties.size()) + " properties instead of " + std::to_string(expected.properties.size()));
+    }
+    for (std::size_t i = 0; i < read.properties.size(); ++i) {
+        if (read.properties[i] != expected.properties[i]) fail("the component holds " + read.properties[i] + " for " + expected.properties[i]);
+    }
+    for (const LanguageInfo& language : languages) {
+        if (componentLimitsLine(design, target, component.limits, language.value).empty() != component.limits.empty()) {
+            fail("a component's line that does not say its limits");
         }
     }
 }
@@ -81,6 +111,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const TaskDialogDesign design = designFrom(bytes);
     const auto formByte = static_cast<unsigned char>(bytes[7]);
     for (const CodeTargetInfo& target : codeTargets) {
+        if (isComponent(target.value)) {
+            try {
+                checkComponent(design, target.value);
+            } catch (const testing::DecodeError& error) {
+                fail(std::string("a component does not read back: ") + error.what());
+            }
+            continue;
+        }
         const TaskDialogCodeForm form{target.value, valueForms[formByte % 2].value, answerForms[formByte / 2 % 2].value,
                                       languages[formByte / 4 % 2].value};
         const std::vector<std::string> code = buildTaskDialogCode(design, form);

@@ -25,6 +25,8 @@ void Control::SetWideText(const std::wstring& text) { SetWindowTextW(handle_, te
 
 void Control::SetEnabled(bool enabled) { EnableWindow(handle_, enabled ? TRUE : FALSE); }
 
+void Control::SetVisible(bool visible) { ShowWindow(handle_, visible ? SW_SHOW : SW_HIDE); }
+
 void Control::Focus() { SetFocus(handle_); }
 
 void Edit::SelectAll() { SendMessageW(Handle(), EM_SETSEL, 0, -1); }

@@ -31,6 +31,7 @@ public:
     virtual void SetWideText(const std::wstring& text);
 
     void SetEnabled(bool enabled);
+    void SetVisible(bool visible);
     // Gives it the keyboard focus, as Tab would.
     void Focus();
 

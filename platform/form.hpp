@@ -40,6 +40,8 @@ enum ControlOption : unsigned {
     TransparentCorner = 16,  // a picture whose bottom-left colour is transparent
     CenteredText = 32,       // for a label
     FieldLabel = 64,         // a label naming the field after it: "Texte :", "Text:"
+    ReadOnly = 128,          // an edit whose text is read, selected and copied, not typed
+    InitiallyHidden = 256,   // shown by the program when it has something to show
 };
 
 struct StatusPanel {

@@ -82,7 +82,9 @@ void Form::CreateControl(const ControlLayout& entry, const Bounds& parentBounds,
                                 placed_.back().entry->kind == ControlKind::RadioButton && placed_.back().entry->parent == entry.parent;
     const bool tabStop = traits.takesFocus && entry.tabOrder != noTabStop &&
                          (entry.kind != ControlKind::RadioButton || (entry.options & InitiallyChecked));
-    DWORD style = WS_CHILD | WS_VISIBLE | traits.style;
+    DWORD style = WS_CHILD | traits.style;
+    if (!(entry.options & InitiallyHidden)) style |= WS_VISIBLE;
+    if (entry.options & ReadOnly) style |= ES_READONLY;
     if (!continuesGroup) style |= WS_GROUP;
     if (tabStop) style |= WS_TABSTOP;
     if (entry.options & InitiallyDisabled) style |= WS_DISABLED;

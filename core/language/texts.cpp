@@ -359,6 +359,22 @@ constexpr std::array<TextRow, static_cast<std::size_t>(textCount)> texts{{
     {TaskDialogNameRadios, "radios", "radios"},
     {TaskDialogNameLinkHandler, "LienClique", "LinkClicked"},
 
+    {CodeTargetDelphiDfm, "Composant Delphi (.dfm)", "Delphi component (.dfm)"},
+    {CodeTargetLazarusLfm, "Composant Lazarus (.lfm)", "Lazarus component (.lfm)"},
+    {ComponentLinkHandler,
+     "Les liens n'ouvrent rien sans l'événement OnHyperlinkClicked : créez-le dans l'inspecteur d'objets et "
+     "ouvrez-y TaskDialog1.URL avec ShellExecute (unité Winapi.ShellAPI)",
+     "The links open nothing without an OnHyperlinkClicked event: create it in the Object Inspector and open "
+     "TaskDialog1.URL there with ShellExecute (unit Winapi.ShellAPI)"},
+    {ComponentSizeToContent, "tfSizeToContent empêche Delphi avant 10.3 de charger la fiche",
+     "tfSizeToContent stops Delphi before 10.3 from loading the form"},
+    {ComponentOneExpandCaption, "{0} n'a qu'une légende pour le bouton des détails (ExpandButtonCaption) : {1} n'y est pas",
+     "{0} has one caption for the details button (ExpandButtonCaption): {1} is left out"},
+    {ComponentLazarusDefaultRadioButton,
+     "Lazarus ne sait pas choisir le bouton radio sélectionné au départ : Windows sélectionne le premier",
+     "Lazarus cannot choose the radio button selected at first: Windows selects the first"},
+    {ComponentLimitSeparator, " ; ", "; "},
+
     // The task dialog window.
     {TaskDialogItem, "Boîte de dialogue de &tâche…", "&Task dialog…"},
     {TaskWindowCaption, "Quillora - Boîte de dialogue de tâche", "Quillora - Task dialog"},

@@ -313,6 +313,15 @@ enum class TextId : std::size_t {
     TaskDialogNameRadios,
     TaskDialogNameLinkHandler,
 
+    // Task dialog components: the targets, and what a component cannot
+    // hold, said in the code window's line.
+    CodeTargetDelphiDfm,
+    CodeTargetLazarusLfm,
+    ComponentLinkHandler,
+    ComponentSizeToContent,
+    ComponentOneExpandCaption,  // {0}: the library, {1}: the caption left out
+    ComponentLazarusDefaultRadioButton,
+    ComponentLimitSeparator,
 
     // The task dialog window.
     TaskDialogItem,

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "taskdialog/code_parts.hpp"
+#include "taskdialog/component.hpp"
 #include "taskdialog/labels.hpp"
 #include "taskdialog/vocabulary.hpp"
 
@@ -108,6 +109,7 @@ std::string_view nameOf(TextId id, const TaskDialogCodeForm& form) { return text
 }  // namespace taskdialog_code
 
 std::vector<std::string> buildTaskDialogCode(const TaskDialogDesign& design, const TaskDialogCodeForm& form) {
+    if (isComponent(form.target)) return buildTaskDialogComponent(design, form.target).lines;
     return form.target == CodeTarget::C ? taskdialog_code::buildCCode(design, form)
                                         : taskdialog_code::buildPascalCode(design, form);
 }

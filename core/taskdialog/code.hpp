@@ -34,7 +34,9 @@ struct TaskDialogCodeForm {
 // The code's lines; a line that sets a long or multi-line text spans several
 // physical lines (CR LF inside). joinLines (code/lines.hpp) makes
 // the text to copy. Whatever the design, refused ones included, the code is
-// written: the window does not offer a refused design's code.
+// written: the window does not offer a refused design's code. For a
+// component's target, the component's lines (component.hpp), which the
+// Code menu's choices and the language do not change.
 std::vector<std::string> buildTaskDialogCode(const TaskDialogDesign& design, const TaskDialogCodeForm& form);
 
 }  // namespace quillora

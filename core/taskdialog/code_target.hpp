@@ -1,5 +1,7 @@
-// The language the task dialog's code is written in, chosen in the task
-// dialog window and remembered between runs beside the Code menu's choices.
+// The language the task dialog's code is written in, or the form component
+// that holds the dialog instead (a TTaskDialog to paste onto a Delphi or a
+// Lazarus form), chosen in the task dialog window and remembered between
+// runs beside the Code menu's choices.
 #pragma once
 
 #include <array>
@@ -11,7 +13,7 @@
 
 namespace quillora {
 
-enum class CodeTarget { Delphi, Lazarus, C };
+enum class CodeTarget { Delphi, Lazarus, C, DelphiDfm, LazarusLfm };
 
 struct CodeTargetInfo {
     CodeTarget value;
@@ -23,13 +25,18 @@ struct CodeTargetInfo {
 inline constexpr std::string_view codeTargetSetting = "Tache";
 
 // In the window's order, the default first.
-inline constexpr std::array<CodeTargetInfo, 3> codeTargets{{
+inline constexpr std::array<CodeTargetInfo, 5> codeTargets{{
     {CodeTarget::Delphi, "Delphi", TextId::CodeTargetDelphi},
     {CodeTarget::Lazarus, "Lazarus", TextId::CodeTargetLazarus},
     {CodeTarget::C, "C", TextId::CodeTargetC},
+    {CodeTarget::DelphiDfm, "DelphiDfm", TextId::CodeTargetDelphiDfm},
+    {CodeTarget::LazarusLfm, "LazarusLfm", TextId::CodeTargetLazarusLfm},
 }};
 static_assert(indexedByValue(codeTargets));
 
 constexpr const CodeTargetInfo& info(CodeTarget value) { return codeTargets[static_cast<std::size_t>(value)]; }
+
+// Whether the target is a form's component (.dfm, .lfm) rather than code.
+constexpr bool isComponent(CodeTarget target) { return target == CodeTarget::DelphiDfm || target == CodeTarget::LazarusLfm; }
 
 }  // namespace quillora

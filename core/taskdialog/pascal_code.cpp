@@ -9,6 +9,7 @@
 #include "literals/source_layout.hpp"
 #include "taskdialog/code_parts.hpp"
 #include "taskdialog/labels.hpp"
+#include "taskdialog/pascal_library.hpp"
 #include "taskdialog/vocabulary.hpp"
 
 namespace quillora::taskdialog_code {
@@ -24,41 +25,6 @@ struct PascalLibrary {
 
 constexpr PascalLibrary vcl{"Delphi", "Vcl.Dialogs", "System.UITypes", false};
 constexpr PascalLibrary lcl{"Lazarus", "Dialogs", "Controls", true};
-
-// The LCL hands Windows its buttons' captions joined by line breaks and cut
-// again at every control character, and turns the two characters \n into
-// a line break; a caption it would lose, or cut in two, is mended.
-struct LazarusCaption {
-    std::string text;
-    bool hadControlCharacters = false;
-    bool wasBlank = false;
-    bool holdsBackslashN = false;
-};
-
-constexpr std::string_view noBreakSpace = "\xC2\xA0";
-constexpr std::string_view lazarusNoteSeparator = "\\n";
-
-LazarusCaption lazarusCaption(std::string_view text, std::string_view note) {
-    LazarusCaption caption;
-    const auto mend = [&caption](std::string_view part) {
-        std::string mended(part);
-        for (char& c : mended) {
-            if (static_cast<unsigned char>(c) < 0x20) {
-                c = ' ';
-                caption.hadControlCharacters = true;
-            }
-        }
-        caption.holdsBackslashN = caption.holdsBackslashN || mended.find(lazarusNoteSeparator) != std::string::npos;
-        return mended;
-    };
-    caption.text = mend(text);
-    if (std::ranges::all_of(caption.text, [](char c) { return c == ' '; })) {
-        caption.text = noBreakSpace;
-        caption.wasBlank = true;
-    }
-    if (!note.empty()) caption.text += std::string(lazarusNoteSeparator) + mend(note);
-    return caption;
-}
 
 class PascalWriter {
 public:
@@ -94,14 +60,7 @@ public:
 private:
     bool opensLinks() const { return !library_.lcl && design_.has(TaskDialogOption::Hyperlinks); }
 
-    // The LCL lets Escape close a dialog whose only button is OK.
-    bool lclAllowsCancellation() const {
-        if (!library_.lcl || !design_.customButtons.empty()) return false;
-        for (const CommonButtonInfo& common : commonButtons) {
-            if (common.value != CommonButton::Ok && design_.has(common.value)) return false;
-        }
-        return true;
-    }
+    bool lclAllowsCancellation() const { return library_.lcl && quillora::lclAllowsCancellation(design_); }
 
     bool closesWithoutCancel() const { return closesWithoutCancelButton(design_) || lclAllowsCancellation(); }
 
@@ -198,13 +157,10 @@ private:
         const ExpandedInformation& expanded = design_.expanded;
         if (!expanded.text.empty()) {
             assignText(dialog_ + ".ExpandedText", expanded.text);
-            // One caption serves both states, as Windows does with one.
-            const std::string& caption = expanded.collapsedCaption.empty() ? expanded.expandedCaption : expanded.collapsedCaption;
-            if (caption != expanded.expandedCaption && !expanded.expandedCaption.empty()) {
-                note(TextId::TaskDialogCodeOneExpandCaption,
-                     {library_.name, quotedLabel(expanded.expandedCaption, form_.language)});
+            if (const std::string_view leftOut = expandCaptionLeftOut(expanded); !leftOut.empty()) {
+                note(TextId::TaskDialogCodeOneExpandCaption, {library_.name, quotedLabel(leftOut, form_.language)});
             }
-            assignText(dialog_ + ".ExpandButtonCaption", caption);
+            assignText(dialog_ + ".ExpandButtonCaption", expandButtonCaption(expanded));
         }
         assignText(dialog_ + ".FooterText", design_.footerText);
         if (design_.footerIcon != TaskDialogIcon::None) {

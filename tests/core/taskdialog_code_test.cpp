@@ -22,42 +22,9 @@ using Lines = std::vector<std::string>;
 const std::string placeholder = "              //taper ici le code correspondant";
 const std::string placeholderEn = "              //type your code here";
 
-// A save dialog: command links with a note, the first one the default
-// without being chosen, radio buttons, a check box, a Cancel button.
-TaskDialogDesign saveDialog() {
-    TaskDialogDesign design;
-    design.windowTitle = "Enregistrement";
-    design.mainInstruction = "Enregistrer l'image ?";
-    design.content = "Le fichier a changé.";
-    design.mainIcon = TaskDialogIcon::Warning;
-    design.commonButtons[static_cast<std::size_t>(CommonButton::Cancel)] = true;
-    design.customButtons = {{"&Enregistrer", "Sous le même nom"}, {"&Ne pas enregistrer", ""}};
-    design.commandLinks = true;
-    design.radioButtons = {"PNG", "JPEG"};
-    design.defaultRadioButton = 0;
-    design.verificationText = "Ne plus demander";
-    return design;
-}
-
-// An update dialog: no main instruction, a link, Close as the default,
-// details shown at start with both captions, a footer, closing by Escape,
-// sized to its content.
-TaskDialogDesign updateDialog() {
-    TaskDialogDesign design;
-    design.windowTitle = "Mise à jour";
-    design.content = "Voir <a href=\"https://example.com/notes\">les notes</a>.";
-    design.mainIcon = TaskDialogIcon::Shield;
-    design.commonButtons[static_cast<std::size_t>(CommonButton::Retry)] = true;
-    design.commonButtons[static_cast<std::size_t>(CommonButton::Close)] = true;
-    design.defaultButton = CommonButton::Close;
-    design.expanded = {"Version 2.1\r\nCorrections", "Détails", "Masquer", true, false};
-    design.footerText = "Pied";
-    design.footerIcon = TaskDialogIcon::Information;
-    for (TaskDialogOption option : {TaskDialogOption::Hyperlinks, TaskDialogOption::Cancellation, TaskDialogOption::SizeToContent}) {
-        design.options[static_cast<std::size_t>(option)] = true;
-    }
-    return design;
-}
+// The docs' examples.
+const auto saveDialog = testing::exampleSaveDialog;
+const auto updateDialog = testing::exampleUpdateDialog;
 
 Lines physicalLines(const Lines& statements) {
     const std::string text = joinLines(statements);
@@ -361,6 +328,7 @@ void checkC(const TaskDialogDesign& design, const Lines& code) {
 TEST(TaskDialogCode, HoldsForEveryDesignTargetFormAndLanguage) {
     for (const testing::NamedDesign& named : designsToWrite()) {
         for (const CodeTargetInfo& target : codeTargets) {
+            if (isComponent(target.value)) continue;  // no code: its own tests
             for (const auto& values : valueForms) {
                 for (const auto& answers : answerForms) {
                     for (const LanguageInfo& language : languages) {

@@ -3,8 +3,9 @@
 // one after the other, each copied with "Copier le code" / "Copy the code"
 // in every target and language, the Code menu's forms turning, checked against
 // the core's code and written exactly as the clipboard gives it into the
-// folder CTest names. tests/copied's native test then compiles each file as
-// pasted, and runs it.
+// folder CTest names; its Delphi and Lazarus components too. tests/copied's
+// native test then compiles each file of code as pasted, and runs it, and
+// reads each component into its library's class.
 #include <gtest/gtest.h>
 
 #include "actions.hpp"
@@ -47,8 +48,10 @@ TEST(CopiedCode, TaskDialogCodeOfSeveralDesignsInEveryTargetFormAndLanguageIsWri
                 program.expectLanguage(form.language);
             }
             window.chooseTarget(form.target);
-            program.chooseMenuItem(commands::firstValueForm + static_cast<int>(form.values));
-            program.chooseMenuItem(commands::firstAnswerForm + static_cast<int>(form.answers));
+            if (!isComponent(form.target)) {
+                program.chooseMenuItem(commands::firstValueForm + static_cast<int>(form.values));
+                program.chooseMenuItem(commands::firstAnswerForm + static_cast<int>(form.answers));
+            }
             ASSERT_TRUE(window.copyCode());
             const std::optional<std::wstring> copied = clipboardUnicodeText();
             ASSERT_TRUE(copied.has_value());

@@ -254,7 +254,8 @@ TEST_F(ShippedProgram, EscapeInTheMessageKeepsIt) {
 }
 
 // The task dialog window, opened by Ctrl+T: a small design typed in, its
-// real dialog previewed and closed by a custom button, its C code copied.
+// real dialog previewed and closed by a custom button, its C code and its
+// Lazarus component copied.
 TEST_F(ShippedProgram, TheTaskDialogWindowPreviewsAndCopiesADesign) {
     program_->pressKeys({VK_CONTROL, 'T'});
     const TaskWindow window(*program_);
@@ -294,6 +295,8 @@ TEST_F(ShippedProgram, TheTaskDialogWindowPreviewsAndCopiesADesign) {
 
     window.chooseTarget(CodeTarget::C);
     expectCopies(window, design, {CodeTarget::C});
+    window.chooseTarget(CodeTarget::LazarusLfm);
+    expectCopies(window, design, {CodeTarget::LazarusLfm});
     window.click(window.closeButton());
 }
 

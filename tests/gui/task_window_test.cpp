@@ -179,7 +179,7 @@ std::wstring storedTarget() {
 
 TEST(TaskWindow, TheCodesLanguageIsRememberedAndADamagedValueMeansDelphi) {
     for (const auto& [target, word] : {std::pair{CodeTarget::Lazarus, L"Lazarus"}, std::pair{CodeTarget::C, L"C"},
-                                       std::pair{CodeTarget::Delphi, L"Delphi"}}) {
+                                       std::pair{CodeTarget::LazarusLfm, L"LazarusLfm"}, std::pair{CodeTarget::Delphi, L"Delphi"}}) {
         {
             Program program(target == CodeTarget::Lazarus ? Settings::Deleted : Settings::Kept);
             const TaskWindow window = openTaskWindow(program);

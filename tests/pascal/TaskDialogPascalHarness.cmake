@@ -13,6 +13,8 @@ list(GET QUILLORA_LAZARUS_INTERFACES 0 QUILLORA_LAZARUS_INTERFACES)
 string(REGEX REPLACE "/lcl/units/.*" "" QUILLORA_LAZARUS "${QUILLORA_LAZARUS_INTERFACES}")
 
 add_library(quillora_taskdialog_pascal_harness STATIC
+    ${CMAKE_CURRENT_LIST_DIR}/probe_output.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/taskdialog_component_run.cpp
     ${CMAKE_CURRENT_LIST_DIR}/taskdialog_pascal_program.cpp
     ${CMAKE_CURRENT_LIST_DIR}/taskdialog_pascal_run.cpp)
 target_include_directories(quillora_taskdialog_pascal_harness PUBLIC ${CMAKE_CURRENT_LIST_DIR})

@@ -6,10 +6,11 @@
 #include <map>
 #include <sstream>
 
+#include "probe_output.hpp"
 #include "run_command.hpp"
+#include "taskdialog_libraries.hpp"
 #include "taskdialog/vocabulary.hpp"
 #include "taskdialog_runs.hpp"
-#include "utf16.hpp"
 
 namespace quillora::testing {
 
@@ -18,58 +19,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path sources = QUILLORA_TASKDIALOG_PASCAL_SOURCES;
-
-// A text as the library holds it: UTF-16 in Delphi, UTF-8 in the LCL.
-std::string hexOf(const std::string& text, CodeTarget target) {
-    if (target == CodeTarget::Delphi) return hexUnits(utf16Of(text));
-    static const char digits[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        out += digits[c >> 4];
-        out += digits[c & 15];
-    }
-    return out;
-}
-
-std::string digit(bool b) { return b ? "1" : "0"; }
-
-// The fields of a line; a key given several times keeps each value.
-std::multimap<std::string, std::string> fieldsOf(const std::string& line) {
-    std::multimap<std::string, std::string> fields;
-    std::istringstream words(line);
-    for (std::string word; words >> word;) {
-        const std::size_t equals = word.find('=');
-        if (equals != std::string::npos) fields.emplace(word.substr(0, equals), word.substr(equals + 1));
-    }
-    return fields;
-}
-
-std::vector<std::string> all(const std::multimap<std::string, std::string>& fields, const std::string& key) {
-    std::vector<std::string> values;
-    for (auto [it, last] = fields.equal_range(key); it != last; ++it) values.push_back(it->second);
-    return values;
-}
-
-std::string one(const std::multimap<std::string, std::string>& fields, const std::string& key) {
-    const auto it = fields.find(key);
-    return it == fields.end() ? "<none>" : it->second;
-}
-
-// A caption as the LCL must be given it: no control character, which would
-// cut it in two, and never blank, which would lose it; a command link's note
-// after the two characters \n.
-std::string lazarusCaption(std::string text, const std::string& note) {
-    for (char& c : text) {
-        if (static_cast<unsigned char>(c) < 0x20) c = ' ';
-    }
-    if (text.find_first_not_of(' ') == std::string::npos) text = "\xC2\xA0";
-    if (note.empty()) return text;
-    std::string mendedNote = note;
-    for (char& c : mendedNote) {
-        if (static_cast<unsigned char>(c) < 0x20) c = ' ';
-    }
-    return text + "\\n" + mendedNote;
-}
 
 // What Windows shows for that caption once the LCL turned \n into a line break.
 std::string windowsCaption(std::string caption) {
@@ -87,30 +36,6 @@ std::string caption(const TaskDialogDesign& design, std::size_t button, CodeTarg
 
 std::string radioCaption(const TaskDialogDesign& design, std::size_t radio, CodeTarget target) {
     return target == CodeTarget::Delphi ? design.radioButtons[radio] : lazarusCaption(design.radioButtons[radio], "");
-}
-
-// The flags the code must set, in TTaskDialogFlag's order.
-std::string expectedFlags(const TaskDialogDesign& design, CodeTarget target) {
-    const bool expanded = !design.expanded.text.empty();
-    const std::pair<bool, const char*> flags[] = {
-        {design.has(TaskDialogOption::Hyperlinks), "tfEnableHyperlinks"},
-        {design.has(TaskDialogOption::Cancellation), "tfAllowDialogCancellation"},
-        {design.commandLinks && !design.commandLinksWithoutArrow, "tfUseCommandLinks"},
-        {design.commandLinks && design.commandLinksWithoutArrow, "tfUseCommandLinksNoIcon"},
-        {expanded && design.expanded.inFooter, "tfExpandFooterArea"},
-        {expanded && design.expanded.shownAtStart, "tfExpandedByDefault"},
-        {!design.verificationText.empty() && design.verificationChecked, "tfVerificationFlagChecked"},
-        {design.has(TaskDialogOption::CentredOnOwner), "tfPositionRelativeToWindow"},
-        {design.has(TaskDialogOption::RightToLeft), "tfRtlLayout"},
-        {!design.radioButtons.empty() && !design.defaultRadioButton, "tfNoDefaultRadioButton"},
-        {design.has(TaskDialogOption::Minimizable), "tfCanBeMinimized"},
-        {design.has(TaskDialogOption::SizeToContent) && target == CodeTarget::Delphi, "tfSizeToContent"},
-    };
-    std::string set;
-    for (const auto& [on, name] : flags) {
-        if (on) set += std::string(name) + ",";
-    }
-    return set;
 }
 
 // The default Windows shows: the design's, but for a Close default, which
@@ -132,20 +57,9 @@ int modalResultOf(const DialogAnswer& answer, CodeTarget target) {
     return answer.windowsId();
 }
 
-constexpr int tdiOrdinals[] = {0, 3, 1, 2, 4};  // TaskDialogIcon's order: None, Information, Warning, Error, Shield
-
 void checkDump(const TaskDialogDesign& design, CodeTarget target, const std::multimap<std::string, std::string>& dump) {
     const auto hex = [target](const std::string& text) { return hexOf(text, target); };
-    EXPECT_EQ(one(dump, "caption"), hex(design.windowTitle)) << "Caption";
-    EXPECT_EQ(one(dump, "title"), hex(design.mainInstruction)) << "Title";
-    EXPECT_EQ(one(dump, "text"), hex(design.content)) << "Text";
-    EXPECT_EQ(one(dump, "mainicon"), std::to_string(tdiOrdinals[static_cast<int>(design.mainIcon)])) << "MainIcon";
-    std::string common;
-    for (std::size_t button = 0; button < commonButtonCount; ++button) {
-        if (design.commonButtons[button]) common += std::to_string(button) + ",";
-    }
-    EXPECT_EQ(one(dump, "common"), common) << "CommonButtons";
-    EXPECT_EQ(one(dump, "flags"), expectedFlags(design, target)) << "Flags";
+    expectDialogFields(design, target, dump);
     EXPECT_EQ(one(dump, "default"), std::to_string(expectedDefault(design, target))) << "the default button";
     std::vector<std::string> buttons;
     for (std::size_t i = 0; i < design.customButtons.size(); ++i) {
@@ -165,13 +79,6 @@ void checkDump(const TaskDialogDesign& design, CodeTarget target, const std::mul
     EXPECT_EQ(all(dump, "radio"), radios) << "RadioButtons";
     EXPECT_EQ(one(dump, "defaultradio"), std::to_string(design.defaultRadioButton ? static_cast<int>(*design.defaultRadioButton) : -1))
         << "the radio button selected at first";
-    EXPECT_EQ(one(dump, "verification"), hex(design.verificationText)) << "VerificationText";
-    EXPECT_EQ(one(dump, "expandedtext"), hex(design.expanded.text)) << "ExpandedText";
-    const ExpandedInformation& expanded = design.expanded;
-    const std::string& oneCaption = expanded.collapsedCaption.empty() ? expanded.expandedCaption : expanded.collapsedCaption;
-    EXPECT_EQ(one(dump, "expandcaption"), hex(expanded.text.empty() ? std::string() : oneCaption)) << "ExpandButtonCaption";
-    EXPECT_EQ(one(dump, "footertext"), hex(design.footerText)) << "FooterText";
-    EXPECT_EQ(one(dump, "footericon"), std::to_string(tdiOrdinals[static_cast<int>(design.footerIcon)])) << "FooterIcon";
 }
 
 void checkLibraryLine(const TaskDialogDesign& design, CodeTarget target, const std::multimap<std::string, std::string>& line) {
@@ -212,21 +119,27 @@ const std::array<TaskDialogPascalBuild, 3> taskDialogPascalBuilds{{
     {"lazarus_delphi", CodeTarget::Lazarus, "-Mdelphi" LAZARUS_UNITS},
 }};
 
-void expectTaskDialogPascalCasesRun(const fs::path& work, const std::vector<TaskDialogCodeCase>& all,
-                                    const TaskDialogPascalBuild& build) {
-    const fs::path folder = work / build.name;
-    fs::create_directories(folder);
-    const fs::path source = folder / "taskdialogs.pas";
-    std::ofstream(source, std::ios::binary) << taskDialogPascalProgram(all, build.target);
-
+bool compileTaskDialogProgram(const TaskDialogPascalBuild& build, const fs::path& source, const fs::path& folder) {
     int status = 0;
     const std::string compiler = runCommand(std::string(QUILLORA_FPC) + " " + build.options + " -vewn -Fi" +
                                                 (sources / "taskdialog").string() + " -Fu" + (sources / "taskdialog").string() +
                                                 " -FE" + folder.string() + " -FU" + folder.string() + " " + source.string() +
                                                 " 2>&1",
                                             status);
-    ASSERT_EQ(status, 0) << compiler;
+    EXPECT_EQ(status, 0) << compiler;
     EXPECT_EQ(compiler.find("Warning:"), std::string::npos) << compiler;
+    return status == 0;
+}
+
+void expectTaskDialogPascalCasesRun(const fs::path& work, const std::vector<TaskDialogCodeCase>& all,
+                                    const TaskDialogPascalBuild& build) {
+    const fs::path folder = work / build.name;
+    fs::create_directories(folder);
+    const fs::path source = folder / "taskdialogs.pas";
+    std::ofstream(source, std::ios::binary) << taskDialogPascalProgram(all, build.target);
+    if (!compileTaskDialogProgram(build, source, folder)) return;
+
+    int status = 0;
     const std::string output = runCommand((folder / "taskdialogs").string() + " 2>&1", status);
     ASSERT_EQ(status, 0) << output;
 

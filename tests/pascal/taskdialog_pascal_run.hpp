@@ -29,6 +29,12 @@ void PrintTo(const TaskDialogPascalBuild& build, std::ostream* out);
 // Delphi's against the stand-in, Lazarus's in objfpc and in Delphi mode.
 extern const std::array<TaskDialogPascalBuild, 3> taskDialogPascalBuilds;
 
+// Compiles a program of `source` that uses the task dialog units of its
+// build, into `folder`; a test failure for an error or a warning. Whether it
+// compiled.
+bool compileTaskDialogProgram(const TaskDialogPascalBuild& build, const std::filesystem::path& source,
+                              const std::filesystem::path& folder);
+
 // Compiles and runs the cases, all of the build's target, in a folder of
 // `work`; a test failure for each property, link or answer that is not as
 // the case's design says.

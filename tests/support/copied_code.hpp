@@ -22,6 +22,8 @@ enum class CopiedKind {
     DelphiTaskDialog,
     LazarusTaskDialog,
     CTaskDialog,
+    DelphiTaskDialogComponent,
+    LazarusTaskDialogComponent,
     DelphiMessageDlg,
     LazarusMessageDlg
 };
@@ -37,6 +39,8 @@ inline constexpr std::array<CopiedKindInfo, 7> copiedKinds{{
     {CopiedKind::DelphiTaskDialog, "delphi-taskdialog"},
     {CopiedKind::LazarusTaskDialog, "lazarus-taskdialog"},
     {CopiedKind::CTaskDialog, "c-taskdialog"},
+    {CopiedKind::DelphiTaskDialogComponent, "delphi-component"},
+    {CopiedKind::LazarusTaskDialogComponent, "lazarus-component"},
     {CopiedKind::DelphiMessageDlg, "delphi-messagedlg"},
     {CopiedKind::LazarusMessageDlg, "lazarus-messagedlg"},
 }};

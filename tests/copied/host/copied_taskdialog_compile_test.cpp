@@ -3,7 +3,8 @@
 // the programs that tests/pascal and tests/c run the core's code in, every
 // file of a target in one program for each compiler run: Delphi's against
 // the stand-in Vcl.Dialogs and Lazarus's against the real LCL, compiled by
-// Free Pascal and run natively; C / C++'s compiled by MinGW-w64 for x86_64
+// Free Pascal and run natively; the components read into those classes, as
+// the IDEs read what they paste; C / C++'s compiled by MinGW-w64 for x86_64
 // as C++17 and as C11, warnings as errors, and run under Wine against the
 // real TaskDialogIndirect. Each dialog is checked against the design the
 // file's name gives, and each of its answers clicked (in C11 the first
@@ -14,6 +15,7 @@
 
 #include "copied_code.hpp"
 #include "taskdialog_c_run.hpp"
+#include "taskdialog_component_run.hpp"
 #include "taskdialog_copies.hpp"
 #include "taskdialog_designs.hpp"
 #include "taskdialog_pascal_run.hpp"
@@ -46,6 +48,24 @@ TEST_P(CopiedTaskDialogPascal, CompilesAndEachAnswerRunsItsBlock) {
 
 INSTANTIATE_TEST_SUITE_P(Targets, CopiedTaskDialogPascal, ::testing::ValuesIn(taskDialogPascalBuilds),
                          [](const ::testing::TestParamInfo<TaskDialogPascalBuild>& build) { return build.param.name; });
+
+class CopiedTaskDialogComponent : public ::testing::TestWithParam<CodeTarget> {};
+
+TEST_P(CopiedTaskDialogComponent, ReadsIntoTheLibrarysClass) {
+    const std::vector<NamedDesign> designs = taskDialogDesigns();
+    std::vector<TaskDialogComponentCase> cases;
+    for (CopiedText& copied : readCopiedCode(copiedKindOf(GetParam()))) {
+        const std::optional<TaskDialogCopy> copy = copyNamed(copied.file.name);
+        if (!copy) throw std::runtime_error(copied.file.name + " is the name of no copy");
+        cases.push_back({copied.file.name, designs[copy->design].design, std::move(copied.text)});
+    }
+    expectTaskDialogComponentsRead(work, cases, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Libraries, CopiedTaskDialogComponent, ::testing::Values(CodeTarget::DelphiDfm, CodeTarget::LazarusLfm),
+                         [](const ::testing::TestParamInfo<CodeTarget>& target) {
+                             return std::string(quillora::info(target.param).storedWord);
+                         });
 
 class CopiedTaskDialogC : public ::testing::TestWithParam<TaskDialogCStandard> {
 protected:

@@ -3,10 +3,12 @@
 // later (docwiki: Vcl.Dialogs.TCustomTaskDialog, TTaskDialog,
 // TTaskDialogBaseButtonItem, TTaskDialogButtonItem,
 // TTaskDialogRadioButtonItem, TTaskDialogButtons, TTaskDialogFlag,
-// TTaskDialogCommonButton, TTaskDialogIcon; MessageDlg,
-// CreateMessageDialog, TMsgDlgType, TMsgDlgBtn, TMsgDlgButtons). It declares
-// only documented members, with their documented types and defaults, so
-// that code using another name or type does not compile. Its Execute shows
+// TTaskDialogCommonButton, TTaskDialogIcon, TTaskDialogProgressBar;
+// MessageDlg, CreateMessageDialog, TMsgDlgType, TMsgDlgBtn, TMsgDlgButtons).
+// It declares only documented members, with their documented types and
+// defaults, so that code using another name or type does not compile; its
+// TTaskDialog publishes what the documentation lists as published, so that a
+// form's component naming anything else does not load. Its Execute shows
 // nothing: it writes out what it was given, opens each link through the
 // OnHyperlinkClicked handler, and answers what the test chose, checked
 // against the buttons it was given. MessageDlg, and the ShowModal of the
@@ -19,7 +21,7 @@ unit Vcl.Dialogs;
 
 interface
 
-uses Classes, System.UITypes, Winapi.Windows, Vcl.Forms;
+uses Classes, System.UITypes, Winapi.Windows, Vcl.ComCtrls, Vcl.Forms, Vcl.Graphics;
 
 type
   TMsgDlgType = System.UITypes.TMsgDlgType;
@@ -80,6 +82,29 @@ const
   tdiShield = 4;
 
 type
+  THelpContext = -MaxLongint..MaxLongint;
+
+  TTaskDlgClickEvent = procedure(Sender: TObject; ModalResult: TModalResult; var CanClose: Boolean) of object;
+  TTaskDlgTimerEvent = procedure(Sender: TObject; TickCount: Cardinal; var Reset: Boolean) of object;
+
+  TTaskDialogProgressBar = class(TPersistent)
+  private
+    FMarqueeSpeed: Cardinal;
+    FMax: Integer;
+    FMin: Integer;
+    FPosition: Integer;
+    FState: TProgressBarState;
+  public
+    constructor Create;
+    procedure Assign(Source: TPersistent); override;
+  published
+    property MarqueeSpeed: Cardinal read FMarqueeSpeed write FMarqueeSpeed default 0;
+    property Max: Integer read FMax write FMax default 100;
+    property Min: Integer read FMin write FMin default 0;
+    property Position: Integer read FPosition write FPosition default 0;
+    property State: TProgressBarState read FState write FState default pbsNormal;
+  end;
+
   TTaskDialogBaseButtonItem = class(TCollectionItem)
   private
     FCaption: string;
@@ -126,6 +151,14 @@ type
     FButtons: TTaskDialogButtons;
     FCaption: string;
     FCommonButtons: TTaskDialogCommonButtons;
+    FCustomFooterIcon: TIcon;
+    FCustomMainIcon: TIcon;
+    FHelpContext: THelpContext;
+    FProgressBar: TTaskDialogProgressBar;
+    FOnButtonClicked: TTaskDlgClickEvent;
+    FOnDialogConstructed, FOnDialogCreated, FOnDialogDestroyed, FOnExpanded, FOnNavigated: TNotifyEvent;
+    FOnRadioButtonClicked, FOnVerificationClicked: TNotifyEvent;
+    FOnTimer: TTaskDlgTimerEvent;
     FDefaultButton: TTaskDialogCommonButton;
     FExpandButtonCaption: string;
     FExpanded: Boolean;
@@ -144,6 +177,9 @@ type
     FOnHyperlinkClicked: TNotifyEvent;
     procedure SetButtons(const Value: TTaskDialogButtons);
     procedure SetRadioButtons(const Value: TTaskDialogButtons);
+    procedure SetCustomFooterIcon(const Value: TIcon);
+    procedure SetCustomMainIcon(const Value: TIcon);
+    procedure SetProgressBar(const Value: TTaskDialogProgressBar);
   protected
     function DoExecute(ParentWnd: HWND): Boolean; dynamic;
   public
@@ -155,6 +191,8 @@ type
     property Buttons: TTaskDialogButtons read FButtons write SetButtons;
     property Caption: string read FCaption write FCaption;
     property CommonButtons: TTaskDialogCommonButtons read FCommonButtons write FCommonButtons default [tcbOk, tcbCancel];
+    property CustomFooterIcon: TIcon read FCustomFooterIcon write SetCustomFooterIcon;
+    property CustomMainIcon: TIcon read FCustomMainIcon write SetCustomMainIcon;
     property DefaultButton: TTaskDialogCommonButton read FDefaultButton write FDefaultButton default tcbOk;
     property ExpandButtonCaption: string read FExpandButtonCaption write FExpandButtonCaption;
     property Expanded: Boolean read FExpanded;
@@ -162,15 +200,26 @@ type
     property Flags: TTaskDialogFlags read FFlags write FFlags default [tfAllowDialogCancellation];
     property FooterIcon: TTaskDialogIcon read FFooterIcon write FFooterIcon default tdiNone;
     property FooterText: string read FFooterText write FFooterText;
+    property HelpContext: THelpContext read FHelpContext write FHelpContext default 0;
     property MainIcon: TTaskDialogIcon read FMainIcon write FMainIcon default tdiInformation;
     property ModalResult: TModalResult read FModalResult write FModalResult;
+    property ProgressBar: TTaskDialogProgressBar read FProgressBar write SetProgressBar;
     property RadioButton: TTaskDialogRadioButtonItem read FRadioButton;
     property RadioButtons: TTaskDialogButtons read FRadioButtons write SetRadioButtons;
     property Text: string read FText write FText;
     property Title: string read FTitle write FTitle;
     property URL: string read FURL;
     property VerificationText: string read FVerificationText write FVerificationText;
+    property OnButtonClicked: TTaskDlgClickEvent read FOnButtonClicked write FOnButtonClicked;
+    property OnDialogConstructed: TNotifyEvent read FOnDialogConstructed write FOnDialogConstructed;
+    property OnDialogCreated: TNotifyEvent read FOnDialogCreated write FOnDialogCreated;
+    property OnDialogDestroyed: TNotifyEvent read FOnDialogDestroyed write FOnDialogDestroyed;
+    property OnExpanded: TNotifyEvent read FOnExpanded write FOnExpanded;
     property OnHyperlinkClicked: TNotifyEvent read FOnHyperlinkClicked write FOnHyperlinkClicked;
+    property OnNavigated: TNotifyEvent read FOnNavigated write FOnNavigated;
+    property OnRadioButtonClicked: TNotifyEvent read FOnRadioButtonClicked write FOnRadioButtonClicked;
+    property OnTimer: TTaskDlgTimerEvent read FOnTimer write FOnTimer;
+    property OnVerificationClicked: TNotifyEvent read FOnVerificationClicked write FOnVerificationClicked;
   end;
 
   TTaskDialog = class(TCustomTaskDialog)
@@ -178,18 +227,31 @@ type
     property Buttons;
     property Caption;
     property CommonButtons;
+    property CustomFooterIcon;
+    property CustomMainIcon;
     property DefaultButton;
     property ExpandButtonCaption;
     property ExpandedText;
     property Flags;
     property FooterIcon;
     property FooterText;
+    property HelpContext;
     property MainIcon;
+    property ProgressBar;
     property RadioButtons;
     property Text;
     property Title;
     property VerificationText;
+    property OnButtonClicked;
+    property OnDialogConstructed;
+    property OnDialogCreated;
+    property OnDialogDestroyed;
+    property OnExpanded;
     property OnHyperlinkClicked;
+    property OnNavigated;
+    property OnRadioButtonClicked;
+    property OnTimer;
+    property OnVerificationClicked;
   end;
 
 implementation
@@ -270,6 +332,29 @@ begin
   Result := Answer('CreateMessageDialog', Hex(Caption), FMsg, FDlgType, FButtons, 'none', FDefaultButton);
 end;
 
+constructor TTaskDialogProgressBar.Create;
+begin
+  inherited Create;
+  FMax := 100;
+end;
+
+procedure TTaskDialogProgressBar.Assign(Source: TPersistent);
+var
+  Bar: TTaskDialogProgressBar;
+begin
+  if not (Source is TTaskDialogProgressBar) then
+  begin
+    inherited Assign(Source);
+    Exit;
+  end;
+  Bar := TTaskDialogProgressBar(Source);
+  FMarqueeSpeed := Bar.MarqueeSpeed;
+  FMax := Bar.Max;
+  FMin := Bar.Min;
+  FPosition := Bar.Position;
+  FState := Bar.State;
+end;
+
 constructor TTaskDialogBaseButtonItem.Create(Collection: TCollection);
 begin
   inherited Create(Collection);
@@ -314,12 +399,18 @@ begin
   FFlags := [tfAllowDialogCancellation];
   FMainIcon := tdiInformation;
   FFooterIcon := tdiNone;
+  FCustomFooterIcon := TIcon.Create;
+  FCustomMainIcon := TIcon.Create;
+  FProgressBar := TTaskDialogProgressBar.Create;
 end;
 
 destructor TCustomTaskDialog.Destroy;
 begin
   FButtons.Free;
   FRadioButtons.Free;
+  FCustomFooterIcon.Free;
+  FCustomMainIcon.Free;
+  FProgressBar.Free;
   inherited Destroy;
 end;
 
@@ -331,6 +422,21 @@ end;
 procedure TCustomTaskDialog.SetRadioButtons(const Value: TTaskDialogButtons);
 begin
   FRadioButtons.Assign(Value);
+end;
+
+procedure TCustomTaskDialog.SetCustomFooterIcon(const Value: TIcon);
+begin
+  FCustomFooterIcon.Assign(Value);
+end;
+
+procedure TCustomTaskDialog.SetCustomMainIcon(const Value: TIcon);
+begin
+  FCustomMainIcon.Assign(Value);
+end;
+
+procedure TCustomTaskDialog.SetProgressBar(const Value: TTaskDialogProgressBar);
+begin
+  FProgressBar.Assign(Value);
 end;
 
 function TCustomTaskDialog.Execute: Boolean;
