@@ -9,6 +9,8 @@ TextId sourceWord(const TaskDialogRead& read) {
     switch (read.target) {
         case CodeTarget::Lazarus: return read.component ? TextId::ReadFromLazarusComponent : TextId::ReadFromLazarusCode;
         case CodeTarget::C: return TextId::ReadFromCCode;
+        case CodeTarget::DelphiDfm: return TextId::ReadFromDelphiComponent;
+        case CodeTarget::LazarusLfm: return TextId::ReadFromLazarusComponent;
         case CodeTarget::Delphi: break;
     }
     return read.component ? TextId::ReadFromDelphiComponent : TextId::ReadFromDelphiCode;

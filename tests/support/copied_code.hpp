@@ -33,7 +33,7 @@ struct CopiedKindInfo {
     std::string_view word;  // as the manifest names it
 };
 
-inline constexpr std::array<CopiedKindInfo, 7> copiedKinds{{
+inline constexpr std::array<CopiedKindInfo, 9> copiedKinds{{
     {CopiedKind::DelphiMessageBox, "delphi-messagebox"},
     {CopiedKind::CMessageBox, "c-messagebox"},
     {CopiedKind::DelphiTaskDialog, "delphi-taskdialog"},
