@@ -133,7 +133,7 @@ void TaskWindow::enter(const TaskDialogDesign& design) const {
         }
     }
     for (const std::string& radio : design.radioButtons) {
-        click(button(TextId::TaskAdd, 1));
+        click(button(TextId::TaskRadioAdd));
         setText(TextId::TaskFieldText, radio, 1);
     }
     select(field(TextId::TaskFieldDefaultRadioButton), design.defaultRadioButton ? *design.defaultRadioButton + 1 : 0);
@@ -166,7 +166,7 @@ void TaskWindow::chooseTarget(CodeTarget target) const { click(button(info(targe
 
 bool TaskWindow::copyCode() const {
     const DWORD before = GetClipboardSequenceNumber();
-    PostMessageW(button(TextId::CopyCodeButton), BM_CLICK, 0, 0);
+    PostMessageW(button(TextId::TaskCopyCodeButton), BM_CLICK, 0, 0);
     return waitFor([&] { return GetClipboardSequenceNumber() != before; }) && answers(window_);
 }
 

@@ -34,8 +34,7 @@ public:
     HWND button(TextId caption, std::size_t nth = 0) const { return control(L"Button", caption, nth); }
     // The field the label of `name` stands before.
     HWND field(TextId name, std::size_t nth = 0) const;
-    // "Fermer", which the check box of the common button Fermer comes before.
-    HWND closeButton() const { return button(TextId::CloseButton, 1); }
+    HWND closeButton() const { return button(TextId::TaskCloseButton); }
     HWND statusBar() const;
     std::wstring statusText(int panel) const;
 

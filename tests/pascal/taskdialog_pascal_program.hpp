@@ -14,6 +14,12 @@
 
 namespace quillora::testing {
 
+// The common buttons in the order of TTaskDialogCommonButton, (tcbOk,
+// tcbYes, tcbNo, tcbCancel, tcbRetry, tcbClose) in Delphi and in the LCL
+// alike: a button's ordinal is its place here.
+inline constexpr CommonButton pascalCommonButtons[] = {CommonButton::Ok,     CommonButton::Yes,   CommonButton::No,
+                                                       CommonButton::Cancel, CommonButton::Retry, CommonButton::Close};
+
 // Whether Escape and the close box close the dialog in that target: the LCL
 // also lets a dialog whose only button is OK close so.
 bool closableIn(const TaskDialogDesign& design, CodeTarget target);
