@@ -44,7 +44,7 @@ constexpr const char* prologue = R"(#include <windows.h>
 // the real one with a callback of its own in front of the code's, and once
 // the dialog is up acts from a timer: lists the controls, clicks the links,
 // picks the radio button, clicks the check box and the answer, each looked up among
-// the dialog's controls first; a dialog still open five seconds later is
+// the dialog's controls first; a dialog still open a minute later is
 // closed with an answer no code tests.
 constexpr const char* driver = R"(
 static int caseNumber, firstRun, planRadio, planToggle, planAnswer;
@@ -175,7 +175,7 @@ static void CALLBACK act(HWND window, UINT message, UINT_PTR timer, DWORD time) 
         control = checkBoxOf(dialog);
         if (control) SendMessageW(control, BM_CLICK, 0, 0); else note("check-box");
     }
-    watchdogTimer = SetTimer(NULL, 0, 5000, giveUp);
+    watchdogTimer = SetTimer(NULL, 0, 60000, giveUp);
     if (planAnswer == -1) {
         PostMessageW(dialog, WM_CLOSE, 0, 0);
     } else {

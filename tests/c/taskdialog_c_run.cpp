@@ -232,7 +232,9 @@ void prepareTaskDialogCWork(const fs::path& work) {
                                                   status);
             ASSERT_EQ(status, 0) << output;
         }
-        if (fs::exists(work / "wineprefix" / "system.reg")) return;
+        // Made whole once: a prefix left half made by a run cut short is made again.
+        const fs::path ready = work / "wineprefix" / ".quillora-ready";
+        if (fs::exists(ready)) return;
         // Closing a dialog costs seconds when Wine waits for a window manager.
         const std::string output = runCommand(
             onVirtualDisplay(work, QUILLORA_WINE64 " wineboot.exe -i && " QUILLORA_WINE64
@@ -240,6 +242,7 @@ void prepareTaskDialogCWork(const fs::path& work) {
                              QUILLORA_WINESERVER " -w") + " 2>&1",
             status);
         ASSERT_EQ(status, 0) << output;
+        std::ofstream{ready};
 }
 
 void expectTaskDialogCCasesRun(const fs::path& work, const std::vector<TaskDialogCodeCase>& all,
