@@ -268,14 +268,8 @@ TEST_F(ShippedProgram, TheTaskDialogWindowPreviewsAndCopiesADesign) {
     design.verificationText = "Ne plus demander";
     window.enter(design);
 
-    program_->clickLater(window.button(TextId::TaskPreviewBoxButton));
-    HWND dialog = nullptr;
-    ASSERT_TRUE(waitFor([&] {
-        for (HWND top : topLevelWindows(program_->processId())) {
-            if (className(top) == L"#32770" && IsWindowVisible(top) && GetWindow(top, GW_OWNER) == window.handle()) dialog = top;
-        }
-        return dialog != nullptr && answers(dialog);
-    }));
+    const HWND dialog = window.openPreview();
+    ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(windowText(dialog), L"Sauvegarde");
     const HWND save = GetDlgItem(dialog, customButtonId(0)), dontSave = GetDlgItem(dialog, customButtonId(1));
     ASSERT_NE(dontSave, nullptr);
@@ -319,14 +313,8 @@ TEST_F(ShippedProgram, TheTaskDialogWindowShowsRetryBeforeCancelAndGivesEachButt
     window.enter(design);
     EXPECT_EQ(window.items(window.field(TextId::TaskFieldDefaultButton)), (std::vector<std::wstring>{L"R\u00e9essayer", L"Annuler"}));
 
-    program_->clickLater(window.button(TextId::TaskPreviewBoxButton));
-    HWND dialog = nullptr;
-    ASSERT_TRUE(waitFor([&] {
-        for (HWND top : topLevelWindows(program_->processId())) {
-            if (className(top) == L"#32770" && IsWindowVisible(top) && GetWindow(top, GW_OWNER) == window.handle()) dialog = top;
-        }
-        return dialog != nullptr && answers(dialog);
-    }));
+    const HWND dialog = window.openPreview();
+    ASSERT_NE(dialog, nullptr);
     const HWND retry = GetDlgItem(dialog, IDRETRY), cancel = GetDlgItem(dialog, IDCANCEL);
     ASSERT_NE(retry, nullptr);
     ASSERT_NE(cancel, nullptr);

@@ -49,18 +49,6 @@ const Control* withId(const std::vector<Control>& controls, int id) {
     return found == controls.end() ? nullptr : &*found;
 }
 
-// The preview's dialog: a box of the program owned by the task window.
-HWND waitForPreview(const TaskWindow& window) {
-    HWND dialog = nullptr;
-    waitFor([&] {
-        for (HWND top : topLevelWindows(window.program().processId())) {
-            if (className(top) == L"#32770" && IsWindowVisible(top) && GetWindow(top, GW_OWNER) == window.handle()) dialog = top;
-        }
-        return dialog != nullptr;
-    });
-    return dialog;
-}
-
 // What the preview must show of a design, written out: the id of the
 // default button, and each command link's caption (its note on the line
 // after its text); the other buttons in Windows' order (the fixtures'
@@ -120,13 +108,6 @@ const testing::NamedDesign& designNamed(const std::vector<testing::NamedDesign>&
     return *named;
 }
 
-// Presses "Aperçu de la boite" and waits until its dialog answers.
-HWND openPreview(const Program& program, const TaskWindow& window) {
-    program.clickLater(window.button(TextId::TaskPreviewBoxButton));
-    const HWND dialog = waitForPreview(window);
-    return dialog && answers(dialog) ? dialog : nullptr;
-}
-
 struct PreviewCase {
     const char* design;  // its name in the table of designs
     Shown shown;
@@ -157,7 +138,7 @@ TEST(TaskPreview, ShowsEachDesignWithEveryElementAndTheStatusBarSaysWhatCameBack
         const TaskWindow window = openTaskWindow(program);
         window.enter(design);
 
-        const HWND dialog = openPreview(program, window);
+        const HWND dialog = window.openPreview();
         ASSERT_NE(dialog, nullptr);
         EXPECT_FALSE(isEnabled(window.handle()));
         EXPECT_FALSE(isEnabled(program.designer())) << "neither designer takes input";
@@ -191,7 +172,7 @@ TEST(TaskPreview, ALinkChosenOpensNothingTheStatusBarShowsItsAddressAndTheAnswer
     Program program;
     const TaskWindow window = openTaskWindow(program);
     window.enter(named.design);
-    const HWND dialog = openPreview(program, window);
+    const HWND dialog = window.openPreview();
     ASSERT_NE(dialog, nullptr);
 
     // By the keyboard, as a person does: Tab to each link, then Enter.
@@ -253,7 +234,7 @@ TEST(TaskPreview, EveryPairAndTripleOfCommonButtonsInWindowsOrderTheFirstTheDefa
         EXPECT_EQ(window.items(window.field(TextId::TaskFieldDefaultButton)), captions);
         EXPECT_EQ(window.selected(window.field(TextId::TaskFieldDefaultButton)), 0u);
 
-        const HWND dialog = openPreview(program, window);
+        const HWND dialog = window.openPreview();
         ASSERT_NE(dialog, nullptr);
         std::vector<int> ids;
         for (const Control& control : controlsOf(dialog)) {

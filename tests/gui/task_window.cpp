@@ -164,6 +164,18 @@ void TaskWindow::emptyDesign() const {
 
 void TaskWindow::chooseTarget(CodeTarget target) const { click(button(info(target).caption)); }
 
+HWND TaskWindow::openPreview() const {
+    program_.clickLater(button(TextId::TaskPreviewBoxButton));
+    HWND dialog = nullptr;
+    const bool shown = waitFor([&] {
+        for (HWND top : topLevelWindows(program_.processId())) {
+            if (className(top) == L"#32770" && IsWindowVisible(top) && GetWindow(top, GW_OWNER) == window_) dialog = top;
+        }
+        return dialog != nullptr;
+    });
+    return shown && answers(dialog) ? dialog : nullptr;
+}
+
 bool TaskWindow::copyCode() const {
     const DWORD before = GetClipboardSequenceNumber();
     PostMessageW(button(TextId::TaskCopyCodeButton), BM_CLICK, 0, 0);

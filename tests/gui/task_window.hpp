@@ -59,6 +59,9 @@ public:
     // Presses "Copier le code" and waits until the clipboard changed and the
     // window answers again.
     bool copyCode() const;
+    // Presses "Aperçu de la boite" and returns its dialog, a box of the
+    // program that the window owns, once it answers; null if none came.
+    HWND openPreview() const;
 
 private:
     const Program& program_;
