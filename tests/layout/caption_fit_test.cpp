@@ -170,9 +170,9 @@ struct StatusText {
     PartedText text;
 };
 
-// Numbers as long as a design gives them: a thousand custom buttons and a
-// thousand radio buttons.
-constexpr std::string_view longNumber = "1099", longRadioNumber = "1299";
+// Numbers as long as a design gives them: a thousand custom buttons answer
+// up to 1099, eleven hundred radio buttons up to 1299.
+constexpr int lastCustomId = 1099, lastRadioId = 1299;
 
 std::string longTyped(std::string_view start) { return std::string(start) + std::string(300, 'm'); }
 
@@ -181,9 +181,7 @@ std::string longTyped(std::string_view start) { return std::string(start) + std:
 // each kind of button and the link clicked in the second.
 std::vector<StatusText> statusTexts(Language language) {
     const auto word = [language](TextId id) { return TextPart{std::string(textOf(id, language))}; };
-    const auto numbered = [language](TextId id) {
-        return TextPart{formatText(id, language, {longNumber})};
-    };
+    const auto numbered = [language](TextId id) { return TextPart{formatText(id, language, {"1000"})}; };
     std::vector<StatusText> texts;
     const auto verdict = [&](TextId id, std::initializer_list<TextPart> arguments) {
         texts.push_back({std::string(textOf(id, Language::English)), 0, formatParts(id, language, arguments)});
@@ -193,7 +191,8 @@ std::vector<StatusText> statusTexts(Language language) {
                       TextId::TaskDialogTakeOverQuestionIcon}) {
         verdict(id, {});
     }
-    verdict(TextId::TaskDialogRuleSharedId, {{std::string(longNumber)}, {"999"}, {std::string(longNumber)}});
+    // The thousandth custom button takes the nine hundredth radio button's id.
+    verdict(TextId::TaskDialogRuleSharedId, {{"1000"}, {"900"}, {std::to_string(lastCustomId)}});
     for (const TextPart& field :
          {word(TextId::TaskDialogFieldWindowTitle), word(TextId::TaskDialogFieldMainInstruction), word(TextId::TaskDialogFieldContent),
           numbered(TextId::TaskDialogFieldButtonText), numbered(TextId::TaskDialogFieldButtonNote),
@@ -206,16 +205,17 @@ std::vector<StatusText> statusTexts(Language language) {
         verdict(TextId::TaskDialogRuleMarkupWithoutHyperlinks, {word(field), word(TextId::TaskDialogOptionHyperlinks)});
     }
 
-    // The answers: a custom button's, each common button's, and closing.
+    // The answers: a custom button's, each common button's, and one that no
+    // button gives, as closing the dialog does.
     TaskDialogDesign design;
     for (int i = 0; i < 1000; ++i) design.customButtons.push_back({longTyped("Enregistrer sous un autre nom"), ""});
     design.commonButtons.fill(true);
     design.radioButtons.assign(1100, "r");
     design.verificationText = "v";
-    for (int answer : {1099, 1, 6, 7, 4, 2, 8, 0}) {
+    for (int answer : {lastCustomId, IDOK, IDYES, IDNO, IDRETRY, IDCANCEL, IDCLOSE, 0}) {
         for (bool verified : {false, true}) {
             texts.push_back({"answer " + std::to_string(answer), 1,
-                             answerDescription(design, {answer, 1299, verified, longTyped("https://exemple.fr/")}, language)});
+                             answerDescription(design, {answer, lastRadioId, verified, longTyped("https://exemple.fr/")}, language)});
         }
     }
     texts.push_back({"link clicked", 1, formatParts(TextId::TaskPreviewLink, language, {typedPart(longTyped("https://"))})});
