@@ -228,7 +228,9 @@ TEST(TaskPreview, EveryPairAndTripleOfCommonButtonsInWindowsOrderTheFirstTheDefa
         for (const Common& common : inWindowsOrder) {
             if (combination.design.has(common.button)) expected.push_back(&common);
         }
-        window.enter(combination.design);
+        for (const Common& common : inWindowsOrder) {
+            window.setChecked(info(common.button).caption, combination.design.has(common.button));
+        }
         std::vector<std::wstring> captions;
         for (const Common* common : expected) captions.push_back(common->caption);
         EXPECT_EQ(window.items(window.field(TextId::TaskFieldDefaultButton)), captions);
