@@ -28,7 +28,7 @@ using ui::Form;
 constexpr unsigned label = ui::FieldLabel;
 
 constexpr ui::StatusPanel statusPanels[] = {
-    {377, std::nullopt},  // the rules' verdict
+    {400, std::nullopt},  // the rules' verdict
     {50, std::nullopt},   // what the preview answered
 };
 
@@ -54,8 +54,8 @@ constexpr ui::ControlLayout fieldLabel(std::string_view name, std::string_view p
 }
 
 // The check boxes of the common buttons and of the options, in the order of
-// their tables.
-constexpr std::string_view commonButtonBoxes[] = {"CkOk", "CkOui", "CkNon", "CkAnnuler", "CkReessayer", "CkFermer"};
+// their tables: the common buttons in the order the dialog shows them.
+constexpr std::string_view commonButtonBoxes[] = {"CkOk", "CkOui", "CkNon", "CkReessayer", "CkAnnuler", "CkFermer"};
 constexpr std::string_view optionBoxes[] = {"CkLiensHypertexte", "CkEchap", "CkReductible",
                                             "CkDroiteAGauche", "CkTaille", "CkCentree"};
 constexpr std::string_view codeRadios[] = {"RBdelphi", "RBlazarus", "RBc", "RBdelphiDfm", "RBlazarusLfm"};
@@ -80,23 +80,23 @@ constexpr ui::ControlLayout codeRadio(CodeTarget target, unsigned options = 0) {
 
 constexpr ui::ControlLayout controls[] = {
     // name, kind, parent, {left, top, width, height}, text, tab order, options, handlers
-    {"GBtextes", ControlKind::GroupBox, "", {4, 0, 246, 240}, TextId::TaskGroupTexts, 0},
-    fieldLabel("LbTitre", "GBtextes", {8, 16, 230, 13}, TextId::TaskDialogFieldWindowTitle, 0),
-    field("EdTitre", ControlKind::Edit, "GBtextes", {8, 30, 230, 21}, 1),
-    fieldLabel("LbInstruction", "GBtextes", {8, 56, 230, 13}, TextId::TaskDialogFieldMainInstruction, 2),
-    field("EdInstruction", ControlKind::Edit, "GBtextes", {8, 70, 230, 21}, 3),
-    fieldLabel("LbContenu", "GBtextes", {8, 96, 230, 13}, TextId::TaskDialogFieldContent, 4),
-    field("MmContenu", ControlKind::Memo, "GBtextes", {8, 110, 230, 78}, 5, fieldChange, ui::VerticalScrollBar),
-    fieldLabel("LbIcone", "GBtextes", {8, 194, 230, 13}, TextId::TaskFieldMainIcon, 6),
-    field("CbIcone", ControlKind::ComboBox, "GBtextes", {8, 208, 230, 150}, 7),
+    {"GBtextes", ControlKind::GroupBox, "", {4, 0, 316, 240}, TextId::TaskGroupTexts, 0},
+    fieldLabel("LbTitre", "GBtextes", {8, 16, 300, 13}, TextId::TaskDialogFieldWindowTitle, 0),
+    field("EdTitre", ControlKind::Edit, "GBtextes", {8, 30, 300, 21}, 1),
+    fieldLabel("LbInstruction", "GBtextes", {8, 56, 300, 13}, TextId::TaskDialogFieldMainInstruction, 2),
+    field("EdInstruction", ControlKind::Edit, "GBtextes", {8, 70, 300, 21}, 3),
+    fieldLabel("LbContenu", "GBtextes", {8, 96, 300, 13}, TextId::TaskDialogFieldContent, 4),
+    field("MmContenu", ControlKind::Memo, "GBtextes", {8, 110, 300, 78}, 5, fieldChange, ui::VerticalScrollBar),
+    fieldLabel("LbIcone", "GBtextes", {8, 194, 300, 13}, TextId::TaskFieldMainIcon, 6),
+    field("CbIcone", ControlKind::ComboBox, "GBtextes", {8, 208, 300, 150}, 7),
 
-    {"GBboutons", ControlKind::GroupBox, "", {254, 0, 496, 240}, TextId::TaskGroupButtons, 1},
-    commonBox(CommonButton::Ok, {8, 16, 76, 17}),
-    commonBox(CommonButton::Yes, {86, 16, 76, 17}),
-    commonBox(CommonButton::No, {164, 16, 74, 17}),
-    commonBox(CommonButton::Cancel, {8, 34, 76, 17}),
-    commonBox(CommonButton::Retry, {86, 34, 76, 17}),
-    commonBox(CommonButton::Close, {164, 34, 74, 17}),
+    {"GBboutons", ControlKind::GroupBox, "", {324, 0, 496, 240}, TextId::TaskGroupButtons, 1},
+    commonBox(CommonButton::Ok, {8, 16, 78, 17}),
+    commonBox(CommonButton::Yes, {88, 16, 78, 17}),
+    commonBox(CommonButton::No, {168, 16, 70, 17}),
+    commonBox(CommonButton::Retry, {8, 34, 78, 17}),
+    commonBox(CommonButton::Cancel, {88, 34, 78, 17}),
+    commonBox(CommonButton::Close, {168, 34, 70, 17}),
     fieldLabel("LbPerso", "GBboutons", {8, 56, 230, 13}, TextId::TaskFieldCustomButtons, 6),
     field("LsPerso", ControlKind::ListBox, "GBboutons", {8, 70, 230, 162}, 7, Form::Handler<&Ttache::LsPersoChange>),
     fieldLabel("LbTexte", "GBboutons", {252, 16, 236, 13}, TextId::TaskFieldText, 8),
@@ -112,21 +112,21 @@ constexpr ui::ControlLayout controls[] = {
     fieldLabel("LbDefaut", "GBboutons", {252, 194, 236, 13}, TextId::TaskFieldDefaultButton, 18),
     field("CbDefaut", ControlKind::ComboBox, "GBboutons", {252, 208, 236, 150}, 19, Form::Handler<&Ttache::CbDefautChange>),
 
-    {"GBradios", ControlKind::GroupBox, "", {4, 242, 246, 304}, TextId::TaskGroupRadioButtons, 2},
-    fieldLabel("LbRadios", "GBradios", {8, 16, 230, 13}, TextId::TaskGroupRadioButtons, 0),
-    field("LsRadios", ControlKind::ListBox, "GBradios", {8, 30, 230, 130}, 1, Form::Handler<&Ttache::LsRadiosChange>),
-    fieldLabel("LbRadioTexte", "GBradios", {8, 166, 230, 13}, TextId::TaskFieldText, 2),
-    field("EdRadioTexte", ControlKind::Edit, "GBradios", {8, 180, 230, 21}, 3, Form::Handler<&Ttache::EdRadioTexteChange>),
-    button("BtRadioAjouter", "GBradios", {8, 206, 113, 23}, TextId::TaskAdd, 4, Form::Handler<&Ttache::BtRadioAjouterClick>),
-    button("BtRadioSupprimer", "GBradios", {125, 206, 113, 23}, TextId::TaskRemove, 5,
+    {"GBradios", ControlKind::GroupBox, "", {4, 242, 316, 304}, TextId::TaskGroupRadioButtons, 2},
+    fieldLabel("LbRadios", "GBradios", {8, 16, 300, 13}, TextId::TaskGroupRadioButtons, 0),
+    field("LsRadios", ControlKind::ListBox, "GBradios", {8, 30, 300, 130}, 1, Form::Handler<&Ttache::LsRadiosChange>),
+    fieldLabel("LbRadioTexte", "GBradios", {8, 166, 300, 13}, TextId::TaskFieldText, 2),
+    field("EdRadioTexte", ControlKind::Edit, "GBradios", {8, 180, 300, 21}, 3, Form::Handler<&Ttache::EdRadioTexteChange>),
+    button("BtRadioAjouter", "GBradios", {8, 206, 148, 23}, TextId::TaskRadioAdd, 4, Form::Handler<&Ttache::BtRadioAjouterClick>),
+    button("BtRadioSupprimer", "GBradios", {160, 206, 148, 23}, TextId::TaskRadioRemove, 5,
            Form::Handler<&Ttache::BtRadioSupprimerClick>),
-    button("BtRadioMonter", "GBradios", {8, 232, 113, 23}, TextId::TaskMoveUp, 6, Form::Handler<&Ttache::BtRadioMonterClick>),
-    button("BtRadioDescendre", "GBradios", {125, 232, 113, 23}, TextId::TaskMoveDown, 7,
+    button("BtRadioMonter", "GBradios", {8, 232, 148, 23}, TextId::TaskRadioMoveUp, 6, Form::Handler<&Ttache::BtRadioMonterClick>),
+    button("BtRadioDescendre", "GBradios", {160, 232, 148, 23}, TextId::TaskRadioMoveDown, 7,
            Form::Handler<&Ttache::BtRadioDescendreClick>),
-    fieldLabel("LbRadioDefaut", "GBradios", {8, 260, 230, 13}, TextId::TaskFieldDefaultRadioButton, 8),
-    field("CbRadioDefaut", ControlKind::ComboBox, "GBradios", {8, 274, 230, 150}, 9, Form::Handler<&Ttache::CbRadioDefautChange>),
+    fieldLabel("LbRadioDefaut", "GBradios", {8, 260, 300, 13}, TextId::TaskFieldDefaultRadioButton, 8),
+    field("CbRadioDefaut", ControlKind::ComboBox, "GBradios", {8, 274, 300, 150}, 9, Form::Handler<&Ttache::CbRadioDefautChange>),
 
-    {"GBplus", ControlKind::GroupBox, "", {254, 242, 246, 304}, TextId::TaskGroupMore, 3},
+    {"GBplus", ControlKind::GroupBox, "", {324, 242, 246, 304}, TextId::TaskGroupMore, 3},
     fieldLabel("LbCase", "GBplus", {8, 16, 230, 13}, TextId::TaskDialogFieldVerification, 0),
     field("EdCase", ControlKind::Edit, "GBplus", {8, 30, 230, 21}, 1),
     checkBox("CkCochee", "GBplus", {8, 54, 230, 17}, TextId::TaskCheckedAtStart, 2),
@@ -143,7 +143,7 @@ constexpr ui::ControlLayout controls[] = {
     fieldLabel("LbIconePied", "GBplus", {8, 262, 230, 13}, TextId::TaskFieldFooterIcon, 13),
     field("CbIconePied", ControlKind::ComboBox, "GBplus", {8, 276, 230, 150}, 14),
 
-    {"GBoptions", ControlKind::GroupBox, "", {504, 242, 246, 150}, TextId::TaskGroupOptions, 4},
+    {"GBoptions", ControlKind::GroupBox, "", {574, 242, 246, 150}, TextId::TaskGroupOptions, 4},
     optionBox(TaskDialogOption::Hyperlinks),
     optionBox(TaskDialogOption::Cancellation),
     optionBox(TaskDialogOption::Minimizable),
@@ -151,22 +151,22 @@ constexpr ui::ControlLayout controls[] = {
     optionBox(TaskDialogOption::SizeToContent),
     optionBox(TaskDialogOption::CentredOnOwner),
 
-    {"GBcode", ControlKind::GroupBox, "", {504, 396, 246, 126}, TextId::TaskGroupCode, 5},
+    {"GBcode", ControlKind::GroupBox, "", {574, 396, 246, 126}, TextId::TaskGroupCode, 5},
     codeRadio(CodeTarget::Delphi, ui::InitiallyChecked),
     codeRadio(CodeTarget::Lazarus),
     codeRadio(CodeTarget::C),
     codeRadio(CodeTarget::DelphiDfm),
     codeRadio(CodeTarget::LazarusLfm),
 
-    button("BtReprendre", "", {4, 552, 160, 25}, TextId::TaskTakeOverButton, 6, Form::Handler<&Ttache::BtReprendreClick>),
-    button("BtApercu", "", {168, 552, 121, 25}, TextId::BoxPreviewButton, 7, Form::Handler<&Ttache::BtApercuClick>),
-    button("BtCode", "", {293, 552, 121, 25}, TextId::CodePreviewButton, 8, Form::Handler<&Ttache::BtCodeClick>),
-    button("BtCopier", "", {418, 552, 121, 25}, TextId::CopyCodeButton, 9, Form::Handler<&Ttache::BtCopierClick>),
-    button("BtFermer", "", {675, 552, 75, 25}, TextId::CloseButton, 10, Form::Handler<&Ttache::BtFermerClick>),
-    {"StatusBar1", ControlKind::StatusBar, "", {0, 582, 754, 19}, std::nullopt, ui::noTabStop, 0, nullptr, nullptr, statusPanels},
+    button("BtReprendre", "", {4, 552, 168, 25}, TextId::TaskTakeOverButton, 6, Form::Handler<&Ttache::BtReprendreClick>),
+    button("BtApercu", "", {176, 552, 113, 25}, TextId::TaskPreviewBoxButton, 7, Form::Handler<&Ttache::BtApercuClick>),
+    button("BtCode", "", {293, 552, 121, 25}, TextId::TaskPreviewCodeButton, 8, Form::Handler<&Ttache::BtCodeClick>),
+    button("BtCopier", "", {418, 552, 121, 25}, TextId::TaskCopyCodeButton, 9, Form::Handler<&Ttache::BtCopierClick>),
+    button("BtFermer", "", {745, 552, 75, 25}, TextId::TaskCloseButton, 10, Form::Handler<&Ttache::BtFermerClick>),
+    {"StatusBar1", ControlKind::StatusBar, "", {0, 582, 824, 19}, std::nullopt, ui::noTabStop, 0, nullptr, nullptr, statusPanels},
 };
 
-constexpr ui::FormLayout form{L"Ttache", TextId::TaskWindowCaption, 754, 601, ui::BorderStyle::Single, L"MAINICON", controls};
+constexpr ui::FormLayout form{L"Ttache", TextId::TaskWindowCaption, 824, 601, ui::BorderStyle::Single, L"MAINICON", controls};
 
 // The icons' drop-down lists show the system's own icons.
 const wchar_t* const systemIcons[] = {nullptr, IDI_INFORMATION, IDI_WARNING, IDI_ERROR, IDI_SHIELD};
@@ -464,14 +464,18 @@ void Ttache::BtApercuClick(ui::Control&) {
                                   preview.defaultRadioButton};
     for (const PreviewButton& button : preview.buttons) request.buttons.push_back({button.id, button.text});
     for (const PreviewButton& radio : preview.radioButtons) request.radioButtons.push_back({radio.id, radio.text});
-    // A link clicked opens nothing: the status bar says where it leads.
-    const auto showLink = [this](std::wstring_view address) {
-        StatusBar1.SetPanelText(1, formatText(TextId::TaskPreviewLink, language(), {ui::narrow(address)}));
+    // A link clicked opens nothing: the status bar says where it leads, and
+    // the answer keeps the last one.
+    std::optional<std::string> lastLink;
+    const auto showLink = [this, &lastLink](std::wstring_view address) {
+        lastLink = ui::narrow(address);
+        StatusBar1.SetPanelText(1, formatParts(TextId::TaskPreviewLink, language(), {typedPart(*lastLink)}));
     };
     ui::ModalScope modal(Handle());
     const ui::TaskDialogAnswer answer = ui::showTaskDialog(Handle(), request, showLink);
     modal.End();
-    StatusBar1.SetPanelText(1, answerDescription(design_, answer.button, answer.radioButton, answer.verified, language()));
+    StatusBar1.SetPanelText(
+        1, answerDescription(design_, {answer.button, answer.radioButton, answer.verified, lastLink}, language()));
 }
 
 bool Ttache::publishCode() {

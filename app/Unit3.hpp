@@ -33,8 +33,8 @@ public:
     ui::CheckBox CkOk{*this, "CkOk"};
     ui::CheckBox CkOui{*this, "CkOui"};
     ui::CheckBox CkNon{*this, "CkNon"};
-    ui::CheckBox CkAnnuler{*this, "CkAnnuler"};
     ui::CheckBox CkReessayer{*this, "CkReessayer"};
+    ui::CheckBox CkAnnuler{*this, "CkAnnuler"};
     ui::CheckBox CkFermer{*this, "CkFermer"};
     ui::Label LbPerso{*this, "LbPerso"};
     ui::ListBox LsPerso{*this, "LsPerso"};

@@ -22,12 +22,17 @@ if(NOT GTest_FOUND)
 endif()
 include(GoogleTest)
 
+# Listing a test program's cases when the tests start is given a minute, not
+# CMake's five seconds: a machine loaded by builds may take longer to start a
+# program built with the sanitizers, and a listing cut short fails its tests.
+set(QUILLORA_DISCOVERY_TIMEOUT 60)
+
 # Registers a GoogleTest program with CTest: one CTest test per case natively,
 # one for the whole program under an emulator, where each start is costly.
 function(quillora_add_gtest target)
     if(CMAKE_CROSSCOMPILING)
         add_test(NAME ${target} COMMAND ${target} --gtest_color=no)
     else()
-        gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST)
+        gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT ${QUILLORA_DISCOVERY_TIMEOUT})
     endif()
 endfunction()

@@ -58,7 +58,11 @@ void checkLines(const std::string& code, CodeTarget target) {
 
 void checkPascalTexts(const TaskDialogDesign& design, const TaskDialogCodeForm& form, const std::vector<std::string>& code) {
     const std::vector<testing::DelphiText> read = testing::readDelphiTexts(code);
-    const std::vector<testing::ExpectedText> expected = testing::expectedPascalTexts(design, form);
+    // Delphi and Lazarus have one caption for the control that unfolds the
+    // details: the one that shows them, else the other.
+    const ExpandedInformation& expanded = design.expanded;
+    const std::vector<testing::ExpectedText> expected = testing::expectedPascalTexts(
+        design, form, expanded.collapsedCaption.empty() ? expanded.expandedCaption : expanded.collapsedCaption);
     if (read.size() != expected.size()) fail(std::to_string(read.size()) + " Pascal texts instead of " + std::to_string(expected.size()));
     for (std::size_t i = 0; i < read.size(); ++i) {
         if (read[i].target != expected[i].target) fail("the Pascal code sets " + read[i].target + " for " + expected[i].target);

@@ -3,7 +3,9 @@
 #include <commctrl.h>
 
 #include "application.hpp"
+#include "dpi.hpp"
 #include "form.hpp"
+#include "handles.hpp"
 #include "text.hpp"
 
 namespace quillora::ui {
@@ -78,9 +80,41 @@ bool CheckBox::Checked() const { return SendMessageW(Handle(), BM_GETCHECK, 0, 0
 
 void CheckBox::SetChecked(bool checked) { SendMessageW(Handle(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0); }
 
-void StatusBar::SetPanelText(int panel, std::string_view utf8) {
-    const std::wstring text = L"\t" + widen(utf8);  // a leading tab centres it
-    SendMessageW(Handle(), SB_SETTEXTW, static_cast<WPARAM>(panel), reinterpret_cast<LPARAM>(text.c_str()));
+void StatusBar::SetPanelText(int panel, PartedText text) {
+    const auto index = static_cast<std::size_t>(panel);
+    if (texts_.size() <= index) texts_.resize(index + 1);
+    texts_[index] = std::move(text);
+    Show(index);
+}
+
+int StatusBar::PanelTextWidth(std::size_t panel) const {
+    RECT part{};
+    SendMessageW(Handle(), SB_GETRECT, panel, reinterpret_cast<LPARAM>(&part));
+    // The bar draws a panel's sunken edge, one pixel, and leaves three
+    // pixels before its text; as much is kept after it.
+    constexpr int edge = 1, margin = 3;
+    return part.right - part.left - 2 * (edge + scale(margin, dpi_));
+}
+
+void StatusBar::ScaleTo(UINT dpi) {
+    dpi_ = dpi;
+    for (std::size_t panel = 0; panel < texts_.size(); ++panel) Show(panel);
+}
+
+void StatusBar::Show(std::size_t panel) const {
+    std::wstring text;
+    {
+        const WindowDC dc(Handle());
+        const SelectedObject font(dc.get(), reinterpret_cast<HFONT>(SendMessageW(Handle(), WM_GETFONT, 0, 0)));
+        const auto measure = [&dc](std::string_view utf8) {
+            const std::wstring wide = widen(utf8);
+            SIZE size{};
+            GetTextExtentPoint32W(dc.get(), wide.c_str(), static_cast<int>(wide.size()), &size);
+            return static_cast<int>(size.cx);
+        };
+        text = L"\t" + widen(fitText(texts_[panel], PanelTextWidth(panel), measure));  // a leading tab centres it
+    }
+    SendMessageW(Handle(), SB_SETTEXTW, panel, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
 Memo::~Memo() {

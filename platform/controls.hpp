@@ -7,7 +7,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "language/parted_text.hpp"
 #include "text.hpp"
 
 namespace quillora::ui {
@@ -129,8 +131,24 @@ public:
 class StatusBar : public Control {
 public:
     StatusBar(Form& owner, std::string_view name) : Control(owner, name, ControlKind::StatusBar) {}
-    // A panel's text, centred; for the panels whose text the program writes.
-    void SetPanelText(int panel, std::string_view utf8);
+    // A panel's text, centred, its typed parts shortened where it is too
+    // wide for the panel in the bar's font (fitText); for the panels whose
+    // text the program writes.
+    void SetPanelText(int panel, PartedText text);
+    void SetPanelText(int panel, std::string_view utf8) { SetPanelText(panel, PartedText{{std::string(utf8)}}); }
+
+private:
+    friend class Form;
+    // Every panel's text fitted again at the form's new DPI, once the panels
+    // and the font are set for it.
+    void ScaleTo(UINT dpi);
+    // How wide a text may be in a panel, in pixels: its part of the bar but
+    // for the edges and margins the bar draws around the text.
+    int PanelTextWidth(std::size_t panel) const;
+    void Show(std::size_t panel) const;
+
+    std::vector<PartedText> texts_;  // by panel
+    UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
 };
 
 // Gives the program the system's visual-styles controls; the manifest linked

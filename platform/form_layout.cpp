@@ -178,6 +178,7 @@ void Form::FitToDpi(const Placed& placed, UINT dpi) {
         for (const StatusPanel& panel : placed.entry->panels) edges.push_back(right += scale(panel.width, dpi));
         if (!edges.empty()) edges.back() = -1;
         SendMessageW(window, SB_SETPARTS, edges.size(), reinterpret_cast<LPARAM>(edges.data()));
+        static_cast<StatusBar*>(placed.control)->ScaleTo(dpi);
         ShowPanelTexts(placed);
         break;
     }

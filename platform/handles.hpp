@@ -69,6 +69,22 @@ private:
     HGDIOBJ previous_;
 };
 
+// A window's device context for the length of a scope.
+class WindowDC {
+public:
+    explicit WindowDC(HWND window) : window_(window), dc_(GetDC(window)) {}
+    WindowDC(const WindowDC&) = delete;
+    WindowDC& operator=(const WindowDC&) = delete;
+    ~WindowDC() {
+        if (dc_) ReleaseDC(window_, dc_);
+    }
+    HDC get() const { return dc_; }
+
+private:
+    HWND window_;
+    HDC dc_;
+};
+
 // Locks global memory for the length of a scope.
 template <typename T>
 class GlobalLock {

@@ -284,28 +284,25 @@ constexpr std::array<TextRow, static_cast<std::size_t>(textCount)> texts{{
     {TaskDialogFieldRadioButton, "Bouton radio {0}", "Radio button {0}"},
     {TaskDialogFieldVerification, "Case à cocher", "Check box"},
     {TaskDialogFieldExpandedText, "Informations détaillées", "Expanded information"},
-    {TaskDialogFieldCollapsedCaption, "Pour afficher", "To show"},
-    {TaskDialogFieldExpandedCaption, "Pour masquer", "To hide"},
+    {TaskDialogFieldCollapsedCaption, "Pour afficher", "When collapsed"},
+    {TaskDialogFieldExpandedCaption, "Pour masquer", "When expanded"},
     {TaskDialogFieldFooter, "Pied de page", "Footer"},
     {TaskDialogRuleDefaultButton, "Le bouton par défaut n'est pas l'un des boutons de la boîte.",
      "The default button is not one of the dialog's buttons."},
     {TaskDialogRuleDefaultRadioButton, "Le bouton radio par défaut n'est pas l'un des boutons radio.",
      "The default radio button is not one of the radio buttons."},
-    {TaskDialogRuleSharedId, "Le bouton personnalisé {0} et le bouton radio {1} ont le même numéro, {2}.",
-     "Custom button {0} and radio button {1} have the same id, {2}."},
-    {TaskDialogRuleNullCharacter, "« {0} » contient un caractère nul, qui couperait le texte.",
-     "\"{0}\" holds a null character, which would cut the text."},
+    {TaskDialogRuleSharedId, "Bouton {0} et bouton radio {1} : même numéro, {2}.",
+     "Button {0} and radio button {1} share the id {2}."},
+    {TaskDialogRuleNullCharacter, "« {0} » : un caractère nul couperait le texte.",
+     "\"{0}\": a null character would cut the text."},
     {TaskDialogRuleNoButton, "La boîte n'a aucun bouton : Windows y ajoute OK.", "The dialog has no button: Windows adds OK."},
-    {TaskDialogRuleCommandLinksWithoutButtons,
-     "Les liens de commande ne s'appliquent qu'aux boutons personnalisés, et la boîte n'en a pas.",
-     "Command links apply to custom buttons only, and the dialog has none."},
-    {TaskDialogRuleMarkupWithoutHyperlinks, "« {0} » contient un lien, affiché comme du texte sans l'option « {1} ».",
-     "\"{0}\" holds a link, shown as plain text without the \"{1}\" option."},
-    {TaskDialogRuleNotesWithoutCommandLinks, "Les notes des boutons ne s'affichent que sur des liens de commande.",
+    {TaskDialogRuleCommandLinksWithoutButtons, "Liens de commande sans bouton personnalisé : sans effet.",
+     "Command links without custom buttons: no effect."},
+    {TaskDialogRuleMarkupWithoutHyperlinks, "« {0} » : lien inactif sans « {1} ».", "\"{0}\": link inactive without \"{1}\"."},
+    {TaskDialogRuleNotesWithoutCommandLinks, "Les notes ne s'affichent que sur des liens de commande.",
      "Button notes show on command links only."},
-    {TaskDialogTakeOverQuestionIcon,
-     "La MessageBox avait l'icône Question, que les boîtes de dialogue de tâche n'ont pas : aucune icône.",
-     "The message box had the Question icon, which task dialogs lack: no icon."},
+    {TaskDialogTakeOverQuestionIcon, "Pas d'icône Question dans une boîte de tâche : aucune icône.",
+     "Task dialogs have no Question icon: no icon taken."},
     {TaskDialogTakeOverAbort, "&Abandonner", "&Abort"},
     {TaskDialogTakeOverRetry, "&Réessayer", "&Retry"},
     {TaskDialogTakeOverIgnore, "&Ignorer", "&Ignore"},
@@ -352,6 +349,27 @@ constexpr std::array<TextRow, static_cast<std::size_t>(textCount)> texts{{
      "Lazarus drops a button without text: a no-break space stands in"},
     {TaskDialogCodeLazarusBackslashN, "Lazarus lit \\n comme un saut de ligne dans un bouton",
      "Lazarus reads \\n as a line break in a button"},
+    // Delphi's unit names and modal results before XE2 (Embarcadero's
+    // TModalResult), Microsoft's remarks on links and on ShellExecute, and
+    // what the LCL does to a window title and to its buttons' captions.
+    {TaskDialogCodeUnitsDelphi, "Unités nécessaires : {0} (Delphi XE2 et suivants ; de Delphi 2009 à XE : {1})",
+     "Units needed: {0} (Delphi XE2 and later; Delphi 2009 to XE: {1})"},
+    {TaskDialogCodeCloseByNumber, "{0} : 8 et non mrClose, qui valait 11 avant Delphi XE2",
+     "{0}: 8, not mrClose, which was 11 before Delphi XE2"},
+    {TaskDialogCodeLinkSafety,
+     "{0} ouvre toute adresse, file: comprise : n'activez les liens que dans des textes écrits par votre programme, "
+     "jamais dans un texte venu d'une source non sûre",
+     "{0} opens any address, file: included: enable links only in texts your program wrote, never in text from an "
+     "unsafe source"},
+    {TaskDialogCodeLinkCom,
+     "Microsoft demande COM sur le thread qui appelle {0} : s'il ne l'est pas encore, appelez d'abord {1} ({2})",
+     "Microsoft asks for COM on the thread that calls {0}: if it is not yet, call {1} first ({2})"},
+    {TaskDialogCodeLazarusEmptyTitle,
+     "Lazarus remplace un titre de fenêtre vide par celui de la fiche principale, ou par le titre de l'application",
+     "Lazarus replaces an empty window title with the main form's caption, or the application's title"},
+    {TaskDialogCodeLazarusTrimmedCaptions,
+     "Lazarus ôte les espaces au début du premier de ces textes et à la fin du dernier",
+     "Lazarus removes the spaces before the first of these texts and after the last"},
     {TaskDialogNameDialog, "dialogue", "dialog"},
     {TaskDialogNameButton, "bouton", "button"},
     {TaskDialogNameChecked, "coche", "checked"},
@@ -397,21 +415,32 @@ constexpr std::array<TextRow, static_cast<std::size_t>(textCount)> texts{{
     {TaskCheckedAtStart, "Cochée au départ", "Initially checked"},
     {TaskShownAtStart, "Affichées au départ", "Initially expanded"},
     {TaskInFooter, "Dans le pied de page", "In the footer"},
-    {TaskAdd, "Ajouter", "Add"},
-    {TaskRemove, "Supprimer", "Remove"},
-    {TaskMoveUp, "Monter", "Move up"},
-    {TaskMoveDown, "Descendre", "Move down"},
-    {TaskTakeOverButton, "Reprendre la MessageBox", "Take the MessageBox"},
+    // The buttons' access keys are unique in the window in each language;
+    // L (French) and R (English) stay free for reading the Clipboard.
+    {TaskAdd, "&Ajouter", "&Add"},
+    {TaskRemove, "&Supprimer", "Re&move"},
+    {TaskMoveUp, "&Monter", "Move &up"},
+    {TaskMoveDown, "&Descendre", "Move do&wn"},
+    {TaskRadioAdd, "A&jouter", "A&dd"},
+    {TaskRadioRemove, "S&upprimer", "Remo&ve"},
+    {TaskRadioMoveUp, "M&onter", "M&ove up"},
+    {TaskRadioMoveDown, "Desce&ndre", "Move dow&n"},
+    {TaskPreviewBoxButton, "Aperçu de la &boite", "Preview the &box"},
+    {TaskPreviewCodeButton, "Aperçu du &code", "&Preview the code"},
+    {TaskCopyCodeButton, "Co&pier le code", "&Copy the code"},
+    {TaskCloseButton, "&Fermer", "C&lose"},
+    {TaskTakeOverButton, "&Reprendre la MessageBox", "&Start from the message box"},
     {TaskNoDefaultRadioButton, "Aucun", "None"},
     {TaskNewCustomButton, "Bouton {0}", "Button {0}"},
     {TaskNewRadioButton, "Choix {0}", "Choice {0}"},
     {TaskPreviewAnswer, "Réponse : {0} ({1})", "Answer: {0} ({1})"},
     {TaskPreviewSeparator, " ; ", "; "},
     {TaskPreviewRadio, "radio : {0}", "radio: {0}"},
-    {TaskPreviewChecked, "case cochée", "box checked"},
-    {TaskPreviewUnchecked, "case non cochée", "box not checked"},
+    {TaskPreviewChecked, "case cochée", "verification checked"},
+    {TaskPreviewUnchecked, "case non cochée", "verification not checked"},
     {TaskPreviewClosed, "fermée", "closed"},
     {TaskPreviewLink, "Lien cliqué : {0}", "Link clicked: {0}"},
+    {TaskPreviewLastLink, "lien : {0}", "link: {0}"},
 }};
 
 // The placeholders {0} to {9} a text holds, as bits.
@@ -450,18 +479,25 @@ std::string formatText(TextId id, Language language, std::initializer_list<std::
 std::string formatPattern(std::string_view pattern, std::initializer_list<std::string_view> arguments) {
     std::string text;
     text.reserve(pattern.size());
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        const bool placeholder = pattern[i] == '{' && i + 2 < pattern.size() && pattern[i + 1] >= '0' &&
-                                 pattern[i + 1] <= '9' && pattern[i + 2] == '}';
-        const auto index = placeholder ? static_cast<std::size_t>(pattern[i + 1] - '0') : arguments.size();
-        if (index < arguments.size()) {
-            text += arguments.begin()[index];
-            i += 2;
-        } else {
-            text += pattern[i];
-        }
-    }
+    forEachPatternPiece(
+        pattern, arguments.size(), [&text](std::string_view run) { text += run; },
+        [&](std::size_t argument) { text += arguments.begin()[argument]; });
     return text;
+}
+
+void forEachPatternPiece(std::string_view pattern, std::size_t arguments, const std::function<void(std::string_view)>& text,
+                         const std::function<void(std::size_t)>& argument) {
+    std::size_t runStart = 0;
+    for (std::size_t i = 0; i + 2 < pattern.size(); ++i) {
+        const bool placeholder = pattern[i] == '{' && pattern[i + 1] >= '0' && pattern[i + 1] <= '9' && pattern[i + 2] == '}';
+        const auto index = static_cast<std::size_t>(pattern[i + 1] - '0');
+        if (!placeholder || index >= arguments) continue;
+        if (i > runStart) text(pattern.substr(runStart, i - runStart));
+        argument(index);
+        i += 2;
+        runStart = i + 1;
+    }
+    if (runStart < pattern.size()) text(pattern.substr(runStart));
 }
 
 std::span<const TextRow> allTexts() { return texts; }

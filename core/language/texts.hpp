@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -306,6 +307,12 @@ enum class TextId : std::size_t {
     TaskDialogCodeLazarusControlCharacters,
     TaskDialogCodeLazarusBlankCaption,
     TaskDialogCodeLazarusBackslashN,
+    TaskDialogCodeUnitsDelphi,
+    TaskDialogCodeCloseByNumber,
+    TaskDialogCodeLinkSafety,
+    TaskDialogCodeLinkCom,
+    TaskDialogCodeLazarusEmptyTitle,
+    TaskDialogCodeLazarusTrimmedCaptions,
     TaskDialogNameDialog,
     TaskDialogNameButton,
     TaskDialogNameChecked,
@@ -349,6 +356,14 @@ enum class TextId : std::size_t {
     TaskRemove,
     TaskMoveUp,
     TaskMoveDown,
+    TaskRadioAdd,
+    TaskRadioRemove,
+    TaskRadioMoveUp,
+    TaskRadioMoveDown,
+    TaskPreviewBoxButton,
+    TaskPreviewCodeButton,
+    TaskCopyCodeButton,
+    TaskCloseButton,
     TaskTakeOverButton,
     TaskNoDefaultRadioButton,
     TaskNewCustomButton,
@@ -360,6 +375,7 @@ enum class TextId : std::size_t {
     TaskPreviewUnchecked,
     TaskPreviewClosed,
     TaskPreviewLink,
+    TaskPreviewLastLink,
 
     textCount  // not a text: how many there are
 };
@@ -380,6 +396,12 @@ std::string formatText(TextId id, Language language, std::initializer_list<std::
 
 // The same for a pattern of the program's own, not a text of the table.
 std::string formatPattern(std::string_view pattern, std::initializer_list<std::string_view> arguments);
+
+// Walks a pattern: `text` for each run between its placeholders (never an
+// empty one), `argument` for each {n} whose n is below `arguments`, in order;
+// a {n} past them is text.
+void forEachPatternPiece(std::string_view pattern, std::size_t arguments, const std::function<void(std::string_view)>& text,
+                         const std::function<void(std::size_t)>& argument);
 
 // Every row, in the order of TextId.
 std::span<const TextRow> allTexts();

@@ -47,6 +47,11 @@ private:
         lines_.emplace_back("{");
         lines_.emplace_back("     (void)wParam;");
         lines_.emplace_back("     (void)refData;");
+        lines_.push_back(std::string(statementIndent) + comment(TextId::TaskDialogCodeLinkSafety, form_.language, {"ShellExecuteW"}));
+        lines_.push_back(std::string(statementIndent) +
+                         comment(TextId::TaskDialogCodeLinkCom, form_.language,
+                                 {"ShellExecuteW", "CoInitializeEx(NULL, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE)",
+                                  "<objbase.h>, ole32"}));
         lines_.push_back("     if (msg == TDN_HYPERLINK_CLICKED)" +
                          trailingComment(TextId::TaskDialogCodeOpensLink, form_.language));
         lines_.emplace_back("          ShellExecuteW(hwnd, L\"open\", (LPCWSTR)lParam, NULL, NULL, SW_SHOWNORMAL);");

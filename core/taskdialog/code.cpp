@@ -51,12 +51,18 @@ constexpr AnswerFrame answerFrames[2][2] = {
 };
 static_assert(std::size(answerFrames[0]) == answerForms.size());
 
+// Delphi's mrClose is 8, IDCLOSE, from XE2 on only (11 before): Delphi's
+// named form tests Close by its number, which every version answers.
+bool delphiCloseByNumber(CommonButton button, const TaskDialogCodeForm& form) {
+    return form.target == CodeTarget::Delphi && form.values == ValueForm::Constants && button == CommonButton::Close;
+}
+
 std::string answerValue(CommonButton button, const TaskDialogCodeForm& form) {
     const CommonButtonInfo& common = info(button);
     if (form.target == CodeTarget::C) {
         return form.values == ValueForm::Numbers ? std::to_string(common.cAnswer->value) : std::string(common.cAnswer->name);
     }
-    if (form.values == ValueForm::Constants) return std::string(common.modalResultName);
+    if (form.values == ValueForm::Constants && !delphiCloseByNumber(button, form)) return std::string(common.modalResultName);
     return std::to_string(form.target == CodeTarget::Lazarus ? common.lazarusModalResult : common.delphiModalResult());
 }
 
@@ -75,8 +81,12 @@ std::vector<AnswerBlock> answerBlocks(const TaskDialogDesign& design, const Task
     std::vector<AnswerBlock> blocks;
     for (const DialogButton& button : dialogButtons(design)) {
         const auto* custom = std::get_if<CustomButtonRef>(&button);
+        std::string comment = formatText(TextId::CodeBlockComment, form.language, {buttonLabel(design, button, form.language)});
+        if (!custom && delphiCloseByNumber(std::get<CommonButton>(button), form)) {
+            comment = formatText(TextId::TaskDialogCodeCloseByNumber, form.language, {comment});
+        }
         blocks.push_back({custom ? std::to_string(customButtonId(custom->index)) : answerValue(std::get<CommonButton>(button), form),
-                          formatText(TextId::CodeBlockComment, form.language, {buttonLabel(design, button, form.language)})});
+                          std::move(comment)});
     }
     if (closesWithoutCancel) {
         blocks.push_back({answerValue(CommonButton::Cancel, form), std::string(textOf(TextId::TaskDialogCodeClosed, form.language))});

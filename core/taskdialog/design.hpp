@@ -15,8 +15,10 @@ namespace quillora {
 
 enum class TaskDialogIcon { None, Information, Warning, Error, Shield };
 
-// The buttons Windows labels itself, in the order of their flags.
-enum class CommonButton { Ok, Yes, No, Cancel, Retry, Close };
+// The buttons Windows labels itself, in the order it shows them (Wine's
+// comctl32 and the message box's "Réessayer - Annuler" agree), which is not
+// the order of their flags: Retry comes before Cancel.
+enum class CommonButton { Ok, Yes, No, Retry, Cancel, Close };
 inline constexpr std::size_t commonButtonCount = 6;
 
 enum class TaskDialogOption { Hyperlinks, Cancellation, Minimizable, RightToLeft, SizeToContent, CentredOnOwner };
@@ -97,9 +99,9 @@ constexpr int radioButtonId(std::size_t index) { return firstRadioButtonId + sta
 // One of the buttons the dialog shows, which is one of its answers.
 using DialogButton = std::variant<CommonButton, CustomButtonRef>;
 
-// The buttons the dialog shows, in the order of their answer blocks: the
-// custom ones, then the common ones; OK alone when the design has none,
-// since Windows adds it.
+// The buttons the dialog shows, in the order Windows shows them, which is
+// the order of their answer blocks: the custom ones, then the common ones;
+// OK alone when the design has none, since Windows adds it.
 std::vector<DialogButton> dialogButtons(const TaskDialogDesign& design);
 
 // The default button: the one chosen, when it is one of the dialog's

@@ -16,15 +16,24 @@ namespace quillora::taskdialog_code {
 
 namespace {
 
+// A unit by its name, and for Delphi by the name Delphi 2009 to XE gave it.
+struct PascalUnit {
+    std::string_view name;
+    std::string_view beforeXE2;
+};
+
 struct PascalLibrary {
     std::string_view name;
-    std::string_view dialogsUnit;
-    std::string_view modalResultsUnit;  // where the named answers (mrOk…) come from
+    PascalUnit dialogsUnit;
+    PascalUnit modalResultsUnit;  // where the named answers (mrOk…) come from
     bool lcl;
 };
 
-constexpr PascalLibrary vcl{"Delphi", "Vcl.Dialogs", "System.UITypes", false};
-constexpr PascalLibrary lcl{"Lazarus", "Dialogs", "Controls", true};
+constexpr PascalLibrary vcl{"Delphi", {"Vcl.Dialogs", "Dialogs"}, {"System.UITypes", "Controls"}, false};
+constexpr PascalLibrary lcl{"Lazarus", {"Dialogs", {}}, {"Controls", {}}, true};
+// The link handler's ShellExecute, and SW_SHOWNORMAL.
+constexpr PascalUnit shellUnit{"Winapi.ShellAPI", "ShellAPI"};
+constexpr PascalUnit windowsUnit{"Winapi.Windows", "Windows"};
 
 class PascalWriter {
 public:
@@ -64,11 +73,19 @@ private:
 
     bool closesWithoutCancel() const { return closesWithoutCancelButton(design_) || lclAllowsCancellation(); }
 
+    // Delphi's units by their names from XE2 on, and as Delphi 2009 to XE
+    // named them.
     void writeUnits() {
-        std::string units(library_.dialogsUnit);
-        if (form_.values == ValueForm::Constants) units += ", " + std::string(library_.modalResultsUnit);
-        if (opensLinks()) units += ", Winapi.ShellAPI";
-        lines_.push_back(comment(TextId::TaskDialogCodeUnits, form_.language, {units}));
+        std::vector<PascalUnit> units{library_.dialogsUnit};
+        if (form_.values == ValueForm::Constants) units.push_back(library_.modalResultsUnit);
+        if (opensLinks()) units.insert(units.end(), {shellUnit, windowsUnit});
+        std::string names, namesBeforeXE2;
+        for (const PascalUnit& unit : units) {
+            names += (names.empty() ? "" : ", ") + std::string(unit.name);
+            namesBeforeXE2 += (namesBeforeXE2.empty() ? "" : ", ") + std::string(unit.beforeXE2);
+        }
+        lines_.push_back(library_.lcl ? comment(TextId::TaskDialogCodeUnits, form_.language, {names})
+                                      : comment(TextId::TaskDialogCodeUnitsDelphi, form_.language, {names, namesBeforeXE2}));
     }
 
     void writeLinkMethod() {
@@ -76,6 +93,10 @@ private:
         lines_.push_back(comment(TextId::TaskDialogCodeLinkMethod, form_.language, {declaration}));
         lines_.push_back("procedure TForm1." + std::string(linkHandler_) + "(Sender: TObject);");
         lines_.emplace_back("begin");
+        lines_.push_back(comment(TextId::TaskDialogCodeLinkSafety, form_.language, {"ShellExecute"}));
+        lines_.push_back(comment(TextId::TaskDialogCodeLinkCom, form_.language,
+                                 {"ShellExecute", "CoInitializeEx(nil, COINIT_APARTMENTTHREADED or COINIT_DISABLE_OLE1DDE)",
+                                  "Winapi.ActiveX"}));
         lines_.emplace_back("ShellExecute(Handle, 'open', PChar((Sender as TTaskDialog).URL), nil, nil, SW_SHOWNORMAL);");
         lines_.emplace_back("end;");
         lines_.emplace_back(blankLine);
@@ -91,6 +112,7 @@ private:
     }
 
     void writeTexts() {
+        if (library_.lcl && design_.windowTitle.empty()) note(TextId::TaskDialogCodeLazarusEmptyTitle);
         assignText(dialog_ + ".Caption", design_.windowTitle);
         if (library_.lcl && design_.mainInstruction.empty() && design_.mainIcon != TaskDialogIcon::None) {
             note(TextId::TaskDialogCodeLazarusEmptyInstruction);
@@ -113,11 +135,16 @@ private:
             if (library_.lcl && *common == CommonButton::Close) note(TextId::TaskDialogCodeLazarusCloseDefault);
             statement(dialog_ + ".DefaultButton:=" + std::string(info(*common).pascalName) + ";");
         }
-        for (std::size_t i = 0; i < design_.customButtons.size(); ++i) {
-            const CustomButton& button = design_.customButtons[i];
-            const bool noted = design_.commandLinks && !button.note.empty();
+        const std::vector<CustomButton>& buttons = design_.customButtons;
+        if (!buttons.empty()) {
+            noteTrimmedCaptions(lazarusCaption(buttons.front().text, shownNote(buttons.front())),
+                                lazarusCaption(buttons.back().text, shownNote(buttons.back())));
+        }
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            const CustomButton& button = buttons[i];
+            const bool noted = !shownNote(button).empty();
             statement(item_ + ":=" + dialog_ + ".Buttons.Add;");
-            assignCaption(button.text, noted ? std::string_view(button.note) : std::string_view());
+            assignCaption(button.text, shownNote(button));
             statement(item_ + ".ModalResult:=" + std::to_string(customButtonId(i)) + ";");
             if (noted && !library_.lcl) assignText("TTaskDialogButtonItem(" + item_ + ").CommandLinkHint", button.note);
             if (defaultButton == DialogButton(CustomButtonRef{i})) statement(item_ + ".Default:=True;");
@@ -127,7 +154,9 @@ private:
     // Both libraries take the default radio button from its ModalResult
     // (the LCL) or from Default (the VCL): each is given both.
     void writeRadioButtons() {
-        for (std::size_t i = 0; i < design_.radioButtons.size(); ++i) {
+        const std::vector<std::string>& radios = design_.radioButtons;
+        if (!radios.empty()) noteTrimmedCaptions(lazarusCaption(radios.front(), {}), lazarusCaption(radios.back(), {}));
+        for (std::size_t i = 0; i < radios.size(); ++i) {
             statement(item_ + ":=" + dialog_ + ".RadioButtons.Add;");
             assignCaption(design_.radioButtons[i], {});
             statement(item_ + ".ModalResult:=" + std::to_string(radioButtonId(i)) + ";");
@@ -179,6 +208,19 @@ private:
         if (!design_.verificationText.empty()) {
             statement(checked_ + ":=tfVerificationFlagChecked in " + dialog_ + ".Flags;" +
                       trailingComment(TextId::TaskDialogCodeChecked, form_.language));
+        }
+    }
+
+    // A command link's note, which Windows shows; a push button's is not.
+    std::string_view shownNote(const CustomButton& button) const {
+        return design_.commandLinks ? std::string_view(button.note) : std::string_view();
+    }
+
+    // The LCL joins a list's captions and trims the whole: the spaces before
+    // the first caption and after the last go.
+    void noteTrimmedCaptions(const LazarusCaption& first, const LazarusCaption& last) {
+        if (library_.lcl && (first.text.starts_with(' ') || last.text.ends_with(' '))) {
+            note(TextId::TaskDialogCodeLazarusTrimmedCaptions);
         }
     }
 

@@ -44,26 +44,24 @@ TaskDialogPreview previewOf(const TaskDialogDesign& design) {
     return preview;
 }
 
-std::string answerDescription(const TaskDialogDesign& design, int button, int radioButton, bool verified,
-                              Language language) {
-    const std::optional<DialogButton> answered = buttonAnswering(design, button);
-    std::string name;
+PartedText answerDescription(const TaskDialogDesign& design, const PreviewAnswer& answer, Language language) {
+    const std::optional<DialogButton> answered = buttonAnswering(design, answer.button);
+    TextPart name;
     if (const auto* custom = answered ? std::get_if<CustomButtonRef>(&*answered) : nullptr) {
-        name = shownLabel(design.customButtons[custom->index].text);
+        name = typedPart(shownLabel(design.customButtons[custom->index].text));
     } else if (answered) {
-        name = textOf(info(std::get<CommonButton>(*answered)).caption, language);
+        name.text = textOf(info(std::get<CommonButton>(*answered)).caption, language);
     } else {
-        name = textOf(TextId::TaskPreviewClosed, language);  // by Escape or the close box
+        name.text = textOf(TextId::TaskPreviewClosed, language);  // by Escape or the close box
     }
-    std::string text = formatText(TextId::TaskPreviewAnswer, language, {std::to_string(button), name});
-    if (!design.radioButtons.empty()) {
-        text += textOf(TextId::TaskPreviewSeparator, language);
-        text += formatText(TextId::TaskPreviewRadio, language, {std::to_string(radioButton)});
-    }
-    if (!design.verificationText.empty()) {
-        text += textOf(TextId::TaskPreviewSeparator, language);
-        text += textOf(verified ? TextId::TaskPreviewChecked : TextId::TaskPreviewUnchecked, language);
-    }
+    PartedText text = formatParts(TextId::TaskPreviewAnswer, language, {{std::to_string(answer.button)}, name});
+    const auto add = [&](TextId id, std::initializer_list<TextPart> arguments) {
+        text.push_back({std::string(textOf(TextId::TaskPreviewSeparator, language))});
+        for (TextPart& part : formatParts(id, language, arguments)) text.push_back(std::move(part));
+    };
+    if (!design.radioButtons.empty()) add(TextId::TaskPreviewRadio, {{std::to_string(answer.radioButton)}});
+    if (!design.verificationText.empty()) add(answer.verified ? TextId::TaskPreviewChecked : TextId::TaskPreviewUnchecked, {});
+    if (answer.link) add(TextId::TaskPreviewLastLink, {typedPart(*answer.link)});
     return text;
 }
 

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "language/language.hpp"
+#include "language/parted_text.hpp"
 #include "taskdialog/design.hpp"
 
 namespace quillora {
@@ -31,10 +33,20 @@ struct TaskDialogPreview {
 
 TaskDialogPreview previewOf(const TaskDialogDesign& design);
 
-// What the dialog answered, as the status bar says it: « Réponse : 100
-// (Enregistrer) ; radio : 200 ; case cochée », the radio button and the
-// check box only where the design has them.
-std::string answerDescription(const TaskDialogDesign& design, int button, int radioButton, bool verified,
-                              Language language);
+// What the dialog answered: the button's id, the radio button's (0 for
+// none), the check box's state, and the address of the last link clicked
+// while it was up, if any.
+struct PreviewAnswer {
+    int button = 0;
+    int radioButton = 0;
+    bool verified = false;
+    std::optional<std::string> link;
+};
+
+// The answer as the status bar says it: « Réponse : 100 (Enregistrer) ;
+// radio : 200 ; case cochée ; lien : https://exemple.fr », the radio button
+// and the check box only where the design has them, the link only when one
+// was clicked. A custom button's caption and the link are typed parts.
+PartedText answerDescription(const TaskDialogDesign& design, const PreviewAnswer& answer, Language language);
 
 }  // namespace quillora

@@ -58,8 +58,8 @@ inline constexpr std::array<CommonButtonInfo, commonButtonCount> commonButtons{{
     {CommonButton::Ok, "TDCBF_OK_BUTTON", "IDOK", "tcbOk", "mrOk", 1, TextId::CommonButtonOk},
     {CommonButton::Yes, "TDCBF_YES_BUTTON", "IDYES", "tcbYes", "mrYes", 6, TextId::CommonButtonYes},
     {CommonButton::No, "TDCBF_NO_BUTTON", "IDNO", "tcbNo", "mrNo", 7, TextId::CommonButtonNo},
-    {CommonButton::Cancel, "TDCBF_CANCEL_BUTTON", "IDCANCEL", "tcbCancel", "mrCancel", 2, TextId::CommonButtonCancel},
     {CommonButton::Retry, "TDCBF_RETRY_BUTTON", "IDRETRY", "tcbRetry", "mrRetry", 4, TextId::CommonButtonRetry},
+    {CommonButton::Cancel, "TDCBF_CANCEL_BUTTON", "IDCANCEL", "tcbCancel", "mrCancel", 2, TextId::CommonButtonCancel},
     {CommonButton::Close, "TDCBF_CLOSE_BUTTON", "IDCLOSE", "tcbClose", "mrClose", 11, TextId::CommonButtonClose},
 }};
 

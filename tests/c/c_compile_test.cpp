@@ -177,10 +177,13 @@ class CCompiler : public ::testing::TestWithParam<Standard> {
 protected:
     static void SetUpTestSuite() {
         fs::create_directories(work);
-        if (fs::exists(work / "wineprefix" / "system.reg")) return;
+        // Made whole once: a prefix left half made by a run cut short is made again.
+        const fs::path ready = work / "wineprefix" / ".quillora-ready";
+        if (fs::exists(ready)) return;
         int status = 0;
         const std::string output = runCommand(wine(QUILLORA_WINE64 " wineboot.exe -i 2>&1"), status);
         ASSERT_EQ(status, 0) << output;
+        std::ofstream{ready};
     }
 
     static void TearDownTestSuite() {

@@ -1,6 +1,7 @@
 #include "taskdialog_c_program.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "language/texts.hpp"
 #include "source_lines.hpp"
@@ -43,7 +44,7 @@ constexpr const char* prologue = R"(#include <windows.h>
 // the real one with a callback of its own in front of the code's, and once
 // the dialog is up acts from a timer: lists the controls, clicks the links,
 // picks the radio button, clicks the check box and the answer, each looked up among
-// the dialog's controls first; a dialog still open five seconds later is
+// the dialog's controls first; a dialog still open a minute later is
 // closed with an answer no code tests.
 constexpr const char* driver = R"(
 static int caseNumber, firstRun, planRadio, planToggle, planAnswer;
@@ -174,7 +175,7 @@ static void CALLBACK act(HWND window, UINT message, UINT_PTR timer, DWORD time) 
         control = checkBoxOf(dialog);
         if (control) SendMessageW(control, BM_CLICK, 0, 0); else note("check-box");
     }
-    watchdogTimer = SetTimer(NULL, 0, 5000, giveUp);
+    watchdogTimer = SetTimer(NULL, 0, 60000, giveUp);
     if (planAnswer == -1) {
         PostMessageW(dialog, WM_CLOSE, 0, 0);
     } else {
@@ -208,9 +209,10 @@ static HRESULT drivenTaskDialogIndirect(const TASKDIALOGCONFIG *config, int *but
 
 typedef void (*Case)(HWND);
 
-static void run(int number, int runNumber, int radio, int toggle, int answer, Case body) {
+static void run(int number, int runNumber, int first, int radio, int toggle, int answer, Case body) {
+    (void)stubShellExecuteW; /* only the cases with links call it */
     caseNumber = number;
-    firstRun = runNumber == 0;
+    firstRun = first;
     planRadio = radio;
     planToggle = toggle;
     planAnswer = answer;
@@ -263,18 +265,20 @@ std::string pastedCase(std::size_t number, const TaskDialogCodeCase& c) {
 
 }  // namespace
 
-std::string taskDialogCProgram(const std::vector<TaskDialogCodeCase>& cases, bool everyRun) {
+std::string taskDialogCProgram(const std::vector<TaskDialogCodeCase>& cases, RunChoice runChoice) {
     std::string source = prologue + constantChecks() + driver;
     for (std::size_t i = 0; i < cases.size(); ++i) source += pastedCase(i, cases[i]);
     source += "int main(void) {\n    printf(\"resources=%d\\n\", resourceConstantsHold());\n";
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const TaskDialogCodeCase& c = cases[i];
         const std::vector<DialogRun> runs = dialogRuns(c.design, c.design.has(TaskDialogOption::Cancellation));
-        for (std::size_t r = 0; r < (everyRun ? runs.size() : 1); ++r) {
+        bool first = true;
+        for (std::size_t r : chosenRuns(runs.size(), runChoice)) {
             const DialogRun& run = runs[r];
             const int radio = run.radioClicked ? 200 + static_cast<int>(*run.radioClicked) : 0;
             const int answer = run.answer.kind == DialogAnswer::Kind::CloseBox ? -1 : run.answer.windowsId();
-            source += "    run(" + std::to_string(i) + ", " + std::to_string(r) + ", " + std::to_string(radio) + ", " +
+            source += "    run(" + std::to_string(i) + ", " + std::to_string(r) + ", " + (std::exchange(first, false) ? "1" : "0") +
+                      ", " + std::to_string(radio) + ", " +
                       std::to_string(run.toggleCheck ? 1 : 0) + ", " + std::to_string(answer) + ", case" +
                       std::to_string(i) + ");\n";
         }

@@ -20,8 +20,8 @@ namespace quillora::testing {
 //   open case=<n> url=<hex>
 //   run case=<n> run=<r> answer=<id> block=<b> radio=<id> checked=<0|1|-1> missing=<what>
 // where a text's <hex> is UTF-16, four hexadecimal digits a unit.
-// With `everyRun` false, each case runs its first run only, which lists the
-// controls and clicks the first answer.
-std::string taskDialogCProgram(const std::vector<TaskDialogCodeCase>& cases, bool everyRun);
+// Each case plays the runs `runs` chooses; the first it plays lists the
+// controls.
+std::string taskDialogCProgram(const std::vector<TaskDialogCodeCase>& cases, RunChoice runs);
 
 }  // namespace quillora::testing

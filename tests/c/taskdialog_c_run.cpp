@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -134,14 +135,24 @@ void checkControls(const TaskDialogDesign& design, const Dump& dump) {
         EXPECT_EQ(button->type, type) << "custom button " << i;
     }
     const std::vector<DialogAnswer> answers = dialogAnswers(design, false);
+    std::vector<int> commonIds;
     for (const DialogAnswer& answer : answers) {
         if (answer.kind != DialogAnswer::Kind::Common) continue;
         ++buttons;
+        commonIds.push_back(answer.windowsId());
         const Control* button = find(dump, "Button", answer.windowsId());
         ASSERT_NE(button, nullptr) << "common button " << answer.windowsId();
         EXPECT_EQ(button->type, answer.windowsId() == defaultId ? defaultButtonType : buttonType)
             << "common button " << answer.windowsId();
     }
+    // Windows makes the common buttons in the order it shows them.
+    std::vector<int> shownCommonIds;
+    for (const Control& control : dump.controls) {
+        if (control.className == "Button" && std::ranges::find(commonIds, control.id) != commonIds.end()) {
+            shownCommonIds.push_back(control.id);
+        }
+    }
+    EXPECT_EQ(shownCommonIds, commonIds) << "the common buttons' order";
     for (std::size_t i = 0; i < design.radioButtons.size(); ++i, ++buttons) {
         const Control* radio = find(dump, "Button", 200 + static_cast<int>(i));
         ASSERT_NE(radio, nullptr) << "radio button " << i;
@@ -221,7 +232,9 @@ void prepareTaskDialogCWork(const fs::path& work) {
                                                   status);
             ASSERT_EQ(status, 0) << output;
         }
-        if (fs::exists(work / "wineprefix" / "system.reg")) return;
+        // Made whole once: a prefix left half made by a run cut short is made again.
+        const fs::path ready = work / "wineprefix" / ".quillora-ready";
+        if (fs::exists(ready)) return;
         // Closing a dialog costs seconds when Wine waits for a window manager.
         const std::string output = runCommand(
             onVirtualDisplay(work, QUILLORA_WINE64 " wineboot.exe -i && " QUILLORA_WINE64
@@ -229,12 +242,13 @@ void prepareTaskDialogCWork(const fs::path& work) {
                              QUILLORA_WINESERVER " -w") + " 2>&1",
             status);
         ASSERT_EQ(status, 0) << output;
+        std::ofstream{ready};
 }
 
 void expectTaskDialogCCasesRun(const fs::path& work, const std::vector<TaskDialogCodeCase>& all,
                                const TaskDialogCStandard& standard) {
     const fs::path source = work / (std::string("taskdialogs_") + standard.name + "." + standard.extension);
-    std::ofstream(source, std::ios::binary) << taskDialogCProgram(all, standard.everyRun);
+    std::ofstream(source, std::ios::binary) << taskDialogCProgram(all, standard.runs);
 
     int status = 0;
     // Both compilations at once, each writing its own log.
@@ -288,10 +302,10 @@ void expectTaskDialogCCasesRun(const fs::path& work, const std::vector<TaskDialo
         checkControls(design, dumpOf(dumps[i]));
         EXPECT_EQ(opened[i], expectedLinks(design)) << "the links the callback opened";
         const std::vector<DialogRun> expected = dialogRuns(design, design.has(TaskDialogOption::Cancellation));
-        const std::size_t count = standard.everyRun ? expected.size() : 1;
-        expectedRuns += count;
+        const std::vector<std::size_t> played = chosenRuns(expected.size(), standard.runs);
+        expectedRuns += played.size();
         for (const std::string& difference :
-             runDifferences(expected, count, runs[i], [](const DialogAnswer& answer) { return answer.windowsId(); })) {
+             runDifferences(expected, played, runs[i], [](const DialogAnswer& answer) { return answer.windowsId(); })) {
             ADD_FAILURE() << difference;
         }
     }

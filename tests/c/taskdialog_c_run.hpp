@@ -18,7 +18,7 @@ namespace quillora::testing {
 
 struct TaskDialogCStandard {
     const char* name;  // of its files in the work folder
-    bool everyRun;     // every answer of each case, or the first only
+    RunChoice runs;    // of each case
     const char* compiler64;
     const char* compiler32;  // null: not built for i686
     const char* option;

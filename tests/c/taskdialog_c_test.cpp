@@ -4,7 +4,8 @@
 // x86_64, and runs it under Wine against the real TaskDialogIndirect
 // (taskdialog_c_run.hpp). Every dialog costs tens of milliseconds under
 // Wine: the C++17 program clicks every answer, the C++11 and C11 ones, which
-// run the same calls, only the first answer of each case.
+// run the same calls, only the first answer of each case; every pair and
+// triple of common buttons, one more program, its last answer.
 #include <gtest/gtest.h>
 
 #include "taskdialog/vocabulary.hpp"
@@ -28,10 +29,23 @@ TEST_P(TaskDialogC, CompilesFor32And64BitsAndRunsItsAnswersBlocksUnderWine) {
 INSTANTIATE_TEST_SUITE_P(
     Standards, TaskDialogC,
     ::testing::Values(
-        TaskDialogCStandard{"cxx17", true, QUILLORA_MINGW64_CXX, QUILLORA_MINGW32_CXX, "-std=c++17", "cpp"},
-        TaskDialogCStandard{"cxx11", false, QUILLORA_MINGW64_CXX, QUILLORA_MINGW32_CXX, "-std=c++11", "cpp"},
-        TaskDialogCStandard{"c11", false, QUILLORA_MINGW64_CC, QUILLORA_MINGW32_CC, "-std=c11", "c"}),
+        TaskDialogCStandard{"cxx17", RunChoice::Every, QUILLORA_MINGW64_CXX, QUILLORA_MINGW32_CXX, "-std=c++17", "cpp"},
+        TaskDialogCStandard{"cxx11", RunChoice::First, QUILLORA_MINGW64_CXX, QUILLORA_MINGW32_CXX, "-std=c++11", "cpp"},
+        TaskDialogCStandard{"c11", RunChoice::First, QUILLORA_MINGW64_CC, QUILLORA_MINGW32_CC, "-std=c11", "c"}),
     [](const ::testing::TestParamInfo<TaskDialogCStandard>& standard) { return standard.param.name; });
+
+// Every pair and triple of common buttons with no default chosen, in one
+// program: each dialog lists its buttons, in Windows' order with the first
+// the default, and its last button runs the last block.
+class TaskDialogCCommonButtons : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { prepareTaskDialogCWork(work); }
+};
+
+TEST_F(TaskDialogCCommonButtons, EveryPairAndTripleHasTheDefaultAndTheBlocksInWindowsOrder) {
+    expectTaskDialogCCasesRun(work, commonButtonCombinationCases(CodeTarget::C),
+                              {"common_buttons", RunChoice::Last, QUILLORA_MINGW64_CXX, nullptr, "-std=c++17", "cpp"});
+}
 
 }  // namespace
 }  // namespace quillora::testing

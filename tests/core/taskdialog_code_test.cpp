@@ -1,4 +1,4 @@
-// The task dialog's code: four forms pinned character for character for two
+// The task dialog's code: five forms pinned character for character for two
 // designs, and over the whole table of designs, in every target, form and
 // language, what must always hold: the same bytes for the same design, every
 // text read back exactly by the tests' own decoders, no Delphi line or quoted
@@ -39,7 +39,7 @@ Lines physicalLines(const Lines& statements) {
 
 TEST(TaskDialogCode, WritesEachTargetCharacterForCharacter) {
     const Lines delphiSave{
-             "//Unités nécessaires : Vcl.Dialogs",
+             "//Unités nécessaires : Vcl.Dialogs (Delphi XE2 et suivants ; de Delphi 2009 à XE : Dialogs)",
              "var dialogue: TTaskDialog;",
              "    bouton: TTaskDialogBaseButtonItem;",
              "    radio: integer;",
@@ -192,6 +192,10 @@ TEST(TaskDialogCode, WritesEachTargetCharacterForCharacter) {
              "{",
              "     (void)wParam;",
              "     (void)refData;",
+             "     //ShellExecuteW opens any address, file: included: enable links only in texts your program wrote, "
+             "never in text from an unsafe source",
+             "     //Microsoft asks for COM on the thread that calls ShellExecuteW: if it is not yet, call "
+             "CoInitializeEx(NULL, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE) first (<objbase.h>, ole32)",
              "     if (msg == TDN_HYPERLINK_CLICKED)     //opens the clicked link",
              "          ShellExecuteW(hwnd, L\"open\", (LPCWSTR)lParam, NULL, NULL, SW_SHOWNORMAL);",
              "     return S_OK;",
@@ -232,6 +236,59 @@ TEST(TaskDialogCode, WritesEachTargetCharacterForCharacter) {
              "              break;",
              "     }",
     };
+    const Lines delphiUpdateEnglish{
+             "//Units needed: Vcl.Dialogs, System.UITypes, Winapi.ShellAPI, Winapi.Windows "
+             "(Delphi XE2 and later; Delphi 2009 to XE: Dialogs, Controls, ShellAPI, Windows)",
+             "//A method of the form TForm1, to declare in its class too: procedure LinkClicked(Sender: TObject);",
+             "procedure TForm1.LinkClicked(Sender: TObject);",
+             "begin",
+             "//ShellExecute opens any address, file: included: enable links only in texts your program wrote, "
+             "never in text from an unsafe source",
+             "//Microsoft asks for COM on the thread that calls ShellExecute: if it is not yet, call "
+             "CoInitializeEx(nil, COINIT_APARTMENTTHREADED or COINIT_DISABLE_OLE1DDE) first (Winapi.ActiveX)",
+             "ShellExecute(Handle, 'open', PChar((Sender as TTaskDialog).URL), nil, nil, SW_SHOWNORMAL);",
+             "end;",
+             " ",
+             "var dialog: TTaskDialog;",
+             "begin",
+             "dialog:=TTaskDialog.Create(nil);",
+             "try",
+             "     dialog.Caption:='Mise à jour';",
+             "     dialog.Text:='Voir <a href=\"https://example.com/notes\">les notes</a>.';",
+             "     dialog.MainIcon:=tdiShield;",
+             "     dialog.CommonButtons:=[tcbRetry, tcbClose];",
+             "     dialog.DefaultButton:=tcbClose;",
+             "     //tfSizeToContent: Delphi 10.3 and later",
+             "     dialog.Flags:=[tfEnableHyperlinks, tfAllowDialogCancellation, tfExpandedByDefault, tfSizeToContent];",
+             "     dialog.ExpandedText:='Version 2.1'#13#10 +",
+             "                          'Corrections';",
+             "     //Delphi has one caption for this button: \"Masquer\" is left out",
+             "     dialog.ExpandButtonCaption:='Détails';",
+             "     dialog.FooterText:='Pied';",
+             "     dialog.FooterIcon:=tdiInformation;",
+             "     dialog.OnHyperlinkClicked:=LinkClicked;",
+             "     dialog.Execute;     //task dialog call",
+             " ",
+             "     If dialog.ModalResult=mrRetry then     //if Retry is clicked",
+             "     begin",
+             placeholderEn,
+             "     end;",
+             " ",
+             "     If dialog.ModalResult=8 then     //if Close is clicked: 8, not mrClose, which was 11 before Delphi XE2",
+             "     begin",
+             placeholderEn,
+             "     end;",
+             " ",
+             "     If dialog.ModalResult=mrCancel then     //if closed by Escape or its close box",
+             "     begin",
+             placeholderEn,
+             "     end;",
+             " ",
+             "finally",
+             "     dialog.Free;",
+             "end;",
+             "end;",
+    };
     const struct {
         const char* name;
         TaskDialogDesign design;
@@ -244,6 +301,8 @@ TEST(TaskDialogCode, WritesEachTargetCharacterForCharacter) {
         {"C, numbers, if", saveDialog(), {CodeTarget::C, ValueForm::Numbers, AnswerForm::If, Language::French}, cSave},
         {"C, named, switch, English", updateDialog(), {CodeTarget::C, ValueForm::Constants, AnswerForm::Case, Language::English},
          cUpdateEnglish},
+        {"Delphi, named, If, English", updateDialog(),
+         {CodeTarget::Delphi, ValueForm::Constants, AnswerForm::If, Language::English}, delphiUpdateEnglish},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(physicalLines(buildTaskDialogCode(c.design, c.form)), c.expected) << c.name;
@@ -274,6 +333,40 @@ TEST(TaskDialogCode, CommentsNameEachButtonAsTheDialogShowsIt) {
     }
 }
 
+TEST(TaskDialogCode, LazarusSaysWhereTheLclChangesTheTitleOrTrimsTheCaptions) {
+    const std::string emptyTitle =
+        "     //Lazarus remplace un titre de fenêtre vide par celui de la fiche principale, ou par le titre de l'application";
+    const std::string trimmed = "     //Lazarus ôte les espaces au début du premier de ces textes et à la fin du dernier";
+    const auto design = [](std::string title, std::vector<CustomButton> buttons, std::vector<std::string> radios) {
+        TaskDialogDesign d;
+        d.windowTitle = std::move(title);
+        d.customButtons = std::move(buttons);
+        d.radioButtons = std::move(radios);
+        return d;
+    };
+    const struct {
+        const char* name;
+        TaskDialogDesign design;
+        std::ptrdiff_t titleNotes, trimNotes;
+    } cases[] = {
+        {"no title", design("", {{"Un", ""}}, {}), 1, 0},
+        {"a blank before the first button", design("T", {{" Un", ""}, {"Deux", ""}}, {}), 0, 1},
+        {"a blank after the last button", design("T", {{"Un", ""}, {"Deux ", ""}}, {}), 0, 1},
+        {"blanks between the buttons", design("T", {{"Un ", ""}, {" Deux", ""}}, {}), 0, 0},
+        {"a blank after the last radio button", design("T", {{"Un", ""}}, {"a", "b "}), 0, 1},
+        {"both lists", design("T", {{"\tUn", ""}}, {" a"}), 0, 2},
+        {"a blank button, which a no-break space stands for", design("T", {{" ", ""}}, {}), 0, 0},
+    };
+    for (const auto& c : cases) {
+        const Lines lazarus = buildTaskDialogCode(c.design, {CodeTarget::Lazarus, ValueForm::Numbers, AnswerForm::If, Language::French});
+        EXPECT_EQ(std::count(lazarus.begin(), lazarus.end(), emptyTitle), c.titleNotes) << c.name;
+        EXPECT_EQ(std::count(lazarus.begin(), lazarus.end(), trimmed), c.trimNotes) << c.name;
+        const Lines delphi = buildTaskDialogCode(c.design, {});
+        EXPECT_EQ(std::count(delphi.begin(), delphi.end(), emptyTitle) + std::count(delphi.begin(), delphi.end(), trimmed), 0)
+            << c.name << ": the VCL keeps them";
+    }
+}
+
 // The designs of the table, and refused ones whose code the window never
 // offers but which must not break the writers: every text holding a null
 // character, the ids of 101 custom buttons meeting a radio button's, a
@@ -288,7 +381,7 @@ std::vector<testing::NamedDesign> designsToWrite() {
     }
     nulls.customButtons[0].text = null;
     nulls.radioButtons[0] = std::string("a") + null;
-    designs.push_back({"refused: null characters", nulls});
+    designs.push_back({"refused: null characters", nulls, "Plus de détails" + null + "suite"});
     TaskDialogDesign shared;
     for (int i = 0; i < 101; ++i) shared.customButtons.push_back({std::to_string(i), ""});
     shared.radioButtons = {"r"};
@@ -298,12 +391,13 @@ std::vector<testing::NamedDesign> designsToWrite() {
     return designs;
 }
 
-void checkPascal(const TaskDialogDesign& design, const TaskDialogCodeForm& form, const Lines& code) {
+void checkPascal(const testing::NamedDesign& named, const TaskDialogCodeForm& form, const Lines& code) {
     for (std::size_t length : testing::physicalLineLengths(joinLines(code))) {
         EXPECT_LE(length, 1023u) << "a line over Delphi's limit";
     }
     const std::vector<testing::DelphiText> read = testing::readDelphiTexts(code);
-    const std::vector<testing::ExpectedText> expected = testing::expectedPascalTexts(design, form);
+    const std::vector<testing::ExpectedText> expected =
+        testing::expectedPascalTexts(named.design, form, named.expandButtonCaption);
     ASSERT_EQ(read.size(), expected.size());
     for (std::size_t i = 0; i < read.size(); ++i) {
         EXPECT_EQ(read[i].target, expected[i].target);
@@ -350,7 +444,7 @@ TEST(TaskDialogCode, HoldsForEveryDesignTargetFormAndLanguage) {
                             if (target.value == CodeTarget::C) {
                                 checkC(named.design, code);
                             } else {
-                                checkPascal(named.design, form, code);
+                                checkPascal(named, form, code);
                             }
                         } catch (const testing::DecodeError& error) {
                             ADD_FAILURE() << "a text does not read back: " << error.what();

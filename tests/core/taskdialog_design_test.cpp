@@ -17,12 +17,17 @@ TaskDialogDesign withCommon(std::initializer_list<CommonButton> buttons) {
     return design;
 }
 
-TEST(TaskDialogDesign, ShowsTheCustomButtonsThenTheCommonOnesAndOkWhenItHasNone) {
+TEST(TaskDialogDesign, ShowsTheCustomButtonsThenTheCommonOnesInWindowsOrderAndOkWhenItHasNone) {
     TaskDialogDesign design = withCommon({CommonButton::Close, CommonButton::Yes});
     design.customButtons = {{"a", ""}, {"b", ""}};
     const std::vector<DialogButton> expected{CustomButtonRef{0}, CustomButtonRef{1}, CommonButton::Yes, CommonButton::Close};
     EXPECT_EQ(dialogButtons(design), expected);
     EXPECT_EQ(dialogButtons(TaskDialogDesign{}), std::vector<DialogButton>{CommonButton::Ok});
+    // OK, Yes, No, Retry, Cancel, Close: Retry before Cancel, as Windows shows them.
+    EXPECT_EQ(dialogButtons(withCommon({CommonButton::Close, CommonButton::Cancel, CommonButton::Retry, CommonButton::No,
+                                        CommonButton::Yes, CommonButton::Ok})),
+              (std::vector<DialogButton>{CommonButton::Ok, CommonButton::Yes, CommonButton::No, CommonButton::Retry,
+                                         CommonButton::Cancel, CommonButton::Close}));
 }
 
 TEST(TaskDialogDesign, TheDefaultIsTheChosenButtonElseTheFirstCustomElseTheFirstCommon) {
@@ -41,6 +46,7 @@ TEST(TaskDialogDesign, TheDefaultIsTheChosenButtonElseTheFirstCustomElseTheFirst
     const Case cases[] = {
         {"none chosen, custom buttons", custom, CustomButtonRef{0}, true},
         {"none chosen, common buttons", withCommon({CommonButton::Retry, CommonButton::Yes}), CommonButton::Yes, true},
+        {"none chosen, Retry and Cancel", withCommon({CommonButton::Cancel, CommonButton::Retry}), CommonButton::Retry, true},
         {"none chosen, no button", TaskDialogDesign{}, CommonButton::Ok, true},
         {"a custom one chosen", choose(custom, CustomButtonRef{1}), CustomButtonRef{1}, true},
         {"a common one chosen", choose(custom, CommonButton::No), CommonButton::No, true},
@@ -88,10 +94,11 @@ TEST(TaskDialogDesign, SetsTheFlagsOfItsOptionsAndElementsInTheOrderOfTheirBits)
 
 TEST(TaskDialogDesign, TargetsAreStoredAsTheirWords) {
     EXPECT_EQ(codeTargetSetting, "Tache");
-    for (const CodeTargetInfo& target : codeTargets) {
-        EXPECT_EQ(fromStoredWord(codeTargets, target.storedWord), target.value);
+    for (const auto& [target, word] : {std::pair{CodeTarget::Delphi, "Delphi"}, std::pair{CodeTarget::Lazarus, "Lazarus"},
+                                       std::pair{CodeTarget::C, "C"}}) {
+        EXPECT_EQ(info(target).storedWord, word);
+        EXPECT_EQ(fromStoredWord(codeTargets, word), target) << word;
     }
-    EXPECT_EQ(info(CodeTarget::Lazarus).storedWord, "Lazarus");
     for (std::string_view damaged : {"", "delphi", "C++", "Lazarus ", "VCL"}) {
         EXPECT_EQ(fromStoredWord(codeTargets, damaged), std::nullopt) << damaged;
     }

@@ -49,9 +49,9 @@ std::vector<RuleCase> ruleCases() {
     design.radioButtons = {"r1", "r2", "r3"};
     cases.push_back({"the 101st and 102nd custom buttons take the radio buttons' ids", design,
                      {{TaskDialogRule::SharedId, true,
-                       "Le bouton personnalisé 101 et le bouton radio 1 ont le même numéro, 200."},
+                       "Bouton 101 et bouton radio 1 : même numéro, 200."},
                       {TaskDialogRule::SharedId, true,
-                       "Le bouton personnalisé 102 et le bouton radio 2 ont le même numéro, 201."}}});
+                       "Bouton 102 et bouton radio 2 : même numéro, 201."}}});
 
     design = okDialog();
     for (int i = 0; i < 120; ++i) design.customButtons.push_back({"b", ""});
@@ -65,20 +65,20 @@ std::vector<RuleCase> ruleCases() {
     design.footerText = std::string("\0", 1);
     cases.push_back({"null characters", design,
                      {{TaskDialogRule::NullCharacter, true,
-                       "« Titre de la fenêtre » contient un caractère nul, qui couperait le texte."},
+                       "« Titre de la fenêtre » : un caractère nul couperait le texte."},
                       {TaskDialogRule::NullCharacter, true,
-                       "« Note du bouton 2 » contient un caractère nul, qui couperait le texte."},
+                       "« Note du bouton 2 » : un caractère nul couperait le texte."},
                       {TaskDialogRule::NullCharacter, true,
-                       "« Bouton radio 1 » contient un caractère nul, qui couperait le texte."},
+                       "« Bouton radio 1 » : un caractère nul couperait le texte."},
                       {TaskDialogRule::NullCharacter, true,
-                       "« Pied de page » contient un caractère nul, qui couperait le texte."}}});
+                       "« Pied de page » : un caractère nul couperait le texte."}}});
 
     design = TaskDialogDesign{};
     design.commandLinks = true;
     cases.push_back({"no button at all, command links", design,
                      {{TaskDialogRule::NoButton, false, "La boîte n'a aucun bouton : Windows y ajoute OK."},
                       {TaskDialogRule::CommandLinksWithoutCustomButtons, false,
-                       "Les liens de commande ne s'appliquent qu'aux boutons personnalisés, et la boîte n'en a pas."}}});
+                       "Liens de commande sans bouton personnalisé : sans effet."}}});
 
     design = okDialog();
     design.content = "Voir <a href=\"x\">ici</a>";
@@ -87,10 +87,9 @@ std::vector<RuleCase> ruleCases() {
     design.mainInstruction = "<a href=\"y\">ailleurs</a>";
     cases.push_back({"link markup without the hyperlink option", design,
                      {{TaskDialogRule::MarkupWithoutHyperlinks, false,
-                       "« Contenu » contient un lien, affiché comme du texte sans l'option « Liens hypertexte »."},
+                       "« Contenu » : lien inactif sans « Liens hypertexte »."},
                       {TaskDialogRule::MarkupWithoutHyperlinks, false,
-                       "« Informations détaillées » contient un lien, affiché comme du texte sans l'option « Liens "
-                       "hypertexte »."}}});
+                       "« Informations détaillées » : lien inactif sans « Liens hypertexte »."}}});
     design.options[static_cast<std::size_t>(TaskDialogOption::Hyperlinks)] = true;
     cases.push_back({"link markup with the hyperlink option", design, {}});
 
@@ -98,7 +97,7 @@ std::vector<RuleCase> ruleCases() {
     design.customButtons = {{"a", ""}, {"b", "une note"}};
     cases.push_back({"notes on push buttons", design,
                      {{TaskDialogRule::NotesWithoutCommandLinks, false,
-                       "Les notes des boutons ne s'affichent que sur des liens de commande."}}});
+                       "Les notes ne s'affichent que sur des liens de commande."}}});
     design.commandLinks = true;
     cases.push_back({"notes on command links", design, {}});
 
@@ -110,7 +109,7 @@ std::vector<RuleCase> ruleCases() {
                        "Le bouton par défaut n'est pas l'un des boutons de la boîte."},
                       {TaskDialogRule::NoButton, false, "La boîte n'a aucun bouton : Windows y ajoute OK."},
                       {TaskDialogRule::MarkupWithoutHyperlinks, false,
-                       "« Contenu » contient un lien, affiché comme du texte sans l'option « Liens hypertexte »."}}});
+                       "« Contenu » : lien inactif sans « Liens hypertexte »."}}});
     return cases;
 }
 
@@ -135,10 +134,10 @@ TEST(TaskDialogRules, SpeakEnglishInAnEnglishInterface) {
     design.verificationText = std::string("\0", 1);
     design.content = "<a href=\"x\">x</a>";
     const std::vector<RuleFinding> expected{
-        {TaskDialogRule::NullCharacter, true, "\"Check box\" holds a null character, which would cut the text."},
+        {TaskDialogRule::NullCharacter, true, "\"Check box\": a null character would cut the text."},
         {TaskDialogRule::NoButton, false, "The dialog has no button: Windows adds OK."},
         {TaskDialogRule::MarkupWithoutHyperlinks, false,
-         "\"Content\" holds a link, shown as plain text without the \"Hyperlinks\" option."}};
+         "\"Content\": link inactive without \"Hyperlinks\"."}};
     EXPECT_EQ(checkRules(design, Language::English), expected);
 }
 

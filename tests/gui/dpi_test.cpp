@@ -71,7 +71,7 @@ void expectLogoScaledBy150Percent(const Program& program) {
             if (std::abs(mean[channel] - expected[channel]) > 1.0) return false;
         }
         return true;
-    }, 5s);
+    });
     EXPECT_TRUE(same) << "mean colour shown " << mean[2] << ", " << mean[1] << ", " << mean[0] << " instead of "
                       << expected[2] << ", " << expected[1] << ", " << expected[0];
 }

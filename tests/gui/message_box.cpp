@@ -97,7 +97,7 @@ BoxIcon messageBoxIcon(HWND box) {
         shown.takeFromScreen({rect.left, rect.top});
         seen = recognise(shown, size, size);
         return seen != BoxIcon::Unknown;
-    }, scaledTimeout(5s));
+    });
     return seen;
 }
 

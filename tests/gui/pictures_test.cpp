@@ -40,7 +40,7 @@ using Expected = std::function<Colour(int x, int y)>;
             }
         }
         return true;
-    }, 5s);
+    });
     if (same) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << difference.str();
 }

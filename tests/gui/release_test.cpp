@@ -270,14 +270,8 @@ TEST_F(ShippedProgram, TheTaskDialogWindowPreviewsAndCopiesADesign) {
     design.verificationText = "Ne plus demander";
     window.enter(design);
 
-    program_->clickLater(window.button(TextId::BoxPreviewButton));
-    HWND dialog = nullptr;
-    ASSERT_TRUE(waitFor([&] {
-        for (HWND top : topLevelWindows(program_->processId())) {
-            if (className(top) == L"#32770" && IsWindowVisible(top) && GetWindow(top, GW_OWNER) == window.handle()) dialog = top;
-        }
-        return dialog != nullptr && answers(dialog);
-    }));
+    const HWND dialog = window.openPreview();
+    ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(windowText(dialog), L"Sauvegarde");
     const HWND save = GetDlgItem(dialog, customButtonId(0)), dontSave = GetDlgItem(dialog, customButtonId(1));
     ASSERT_NE(dontSave, nullptr);
@@ -297,6 +291,56 @@ TEST_F(ShippedProgram, TheTaskDialogWindowPreviewsAndCopiesADesign) {
     expectCopies(window, design, {CodeTarget::C});
     window.chooseTarget(CodeTarget::LazarusLfm);
     expectCopies(window, design, {CodeTarget::LazarusLfm});
+    window.click(window.closeButton());
+}
+
+// The task dialog window as shipped: wide enough for its status texts, a
+// button's access key each in both languages, and Retry before Cancel, the
+// first the default, in the dialog, the window and the code.
+TEST_F(ShippedProgram, TheTaskDialogWindowShowsRetryBeforeCancelAndGivesEachButtonItsAccessKey) {
+    program_->pressKeys({VK_CONTROL, 'T'});
+    const TaskWindow window(*program_);
+    EXPECT_EQ(clientSize(window.handle()).cx, 824) << "at 96 DPI";
+    const auto captions = [&] {
+        std::set<std::wstring> buttons;
+        for (HWND control : childrenOfClass(window.handle(), L"Button")) buttons.insert(windowText(control));
+        return buttons;
+    };
+    for (const wchar_t* caption : {L"&Ajouter", L"A&jouter", L"&Reprendre la MessageBox", L"Aper\u00e7u de la &boite",
+                                   L"Aper\u00e7u du &code", L"Co&pier le code", L"&Fermer"}) {
+        EXPECT_TRUE(captions().contains(caption)) << narrow(caption);
+    }
+    window.emptyDesign();
+    TaskDialogDesign design;
+    design.commonButtons[static_cast<std::size_t>(CommonButton::Cancel)] = true;
+    design.commonButtons[static_cast<std::size_t>(CommonButton::Retry)] = true;
+    window.enter(design);
+    EXPECT_EQ(window.items(window.field(TextId::TaskFieldDefaultButton)), (std::vector<std::wstring>{L"R\u00e9essayer", L"Annuler"}));
+
+    const HWND dialog = window.openPreview();
+    ASSERT_NE(dialog, nullptr);
+    const HWND retry = GetDlgItem(dialog, IDRETRY), cancel = GetDlgItem(dialog, IDCANCEL);
+    ASSERT_NE(retry, nullptr);
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_EQ(GetWindow(retry, GW_HWNDNEXT), cancel) << "Retry, then Cancel";
+    EXPECT_EQ(windowStyle(retry) & 0xF, BS_DEFPUSHBUTTON) << "the first, the default";
+    PostMessageW(cancel, BM_CLICK, 0, 0);
+    ASSERT_TRUE(waitFor([&] { return !IsWindow(dialog) && isEnabled(window.handle()); }));
+
+    window.chooseTarget(CodeTarget::C);
+    ASSERT_TRUE(window.copyCode());
+    const std::wstring code = clipboardUnicodeText().value_or(L"");
+    EXPECT_NE(code.find(L"config.nDefaultButton = 4;"), std::wstring::npos) << narrow(code);
+    EXPECT_LT(code.find(L"if (choix == 4)"), code.find(L"if (choix == 2)")) << "the blocks in the buttons' order";
+
+    program_->chooseMenuItem(commands::firstLanguage + static_cast<int>(Language::English));
+    program_->expectLanguage(Language::English);
+    for (const wchar_t* caption : {L"&Add", L"A&dd", L"&Start from the message box", L"Preview the &box", L"&Preview the code",
+                                   L"&Copy the code", L"C&lose"}) {
+        EXPECT_TRUE(captions().contains(caption)) << narrow(caption);
+    }
+    program_->chooseMenuItem(commands::firstLanguage + static_cast<int>(Language::French));
+    program_->expectLanguage(Language::French);
     window.click(window.closeButton());
 }
 

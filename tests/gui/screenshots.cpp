@@ -123,7 +123,7 @@ void takeTaskScreenshots(const Program& program, const std::wstring& in, const S
     window.enter(scene.task);
     program.click(window.field(TextId::TaskDialogFieldWindowTitle));
     writePng(in + L"task-window" + scene.suffix + L".png", window.handle());
-    program.clickLater(window.button(TextId::BoxPreviewButton));
+    program.clickLater(window.button(TextId::TaskPreviewBoxButton));
     HWND dialog = nullptr;
     waitFor([&] {
         for (HWND top : topLevelWindows(program.processId())) {

@@ -27,15 +27,14 @@ constexpr TextId labelledFields[] = {
     TextId::TaskDialogFieldFooter,          TextId::TaskFieldFooterIcon,
 };
 
-// The group boxes, check boxes and buttons the vocabulary's tables leave out;
-// the lists' four buttons come twice.
+// The group boxes, check boxes and buttons the vocabulary's tables leave out.
 constexpr TextId otherCaptions[] = {
-    TextId::TaskGroupTexts,     TextId::TaskGroupButtons,   TextId::TaskGroupRadioButtons, TextId::TaskGroupMore,
-    TextId::TaskGroupOptions,   TextId::TaskGroupCode,      TextId::TaskAdd,               TextId::TaskRemove,
-    TextId::TaskMoveUp,         TextId::TaskMoveDown,       TextId::TaskAdd,               TextId::TaskRemove,
-    TextId::TaskMoveUp,         TextId::TaskMoveDown,       TextId::TaskCommandLinks,      TextId::TaskWithoutArrow,
-    TextId::TaskCheckedAtStart, TextId::TaskShownAtStart,   TextId::TaskInFooter,          TextId::TaskTakeOverButton,
-    TextId::BoxPreviewButton,   TextId::CodePreviewButton,  TextId::CopyCodeButton,        TextId::CloseButton,
+    TextId::TaskGroupTexts,       TextId::TaskGroupButtons,      TextId::TaskGroupRadioButtons, TextId::TaskGroupMore,
+    TextId::TaskGroupOptions,     TextId::TaskGroupCode,         TextId::TaskAdd,               TextId::TaskRemove,
+    TextId::TaskMoveUp,           TextId::TaskMoveDown,          TextId::TaskRadioAdd,          TextId::TaskRadioRemove,
+    TextId::TaskRadioMoveUp,      TextId::TaskRadioMoveDown,     TextId::TaskCommandLinks,      TextId::TaskWithoutArrow,
+    TextId::TaskCheckedAtStart,   TextId::TaskShownAtStart,      TextId::TaskInFooter,          TextId::TaskTakeOverButton,
+    TextId::TaskPreviewBoxButton, TextId::TaskPreviewCodeButton, TextId::TaskCopyCodeButton,    TextId::TaskCloseButton,
 };
 
 std::multiset<std::wstring> expectedCaptions(Language language) {

@@ -10,15 +10,15 @@
 
 #include <algorithm>
 #include <set>
+#include <stdexcept>
 
 #include "actions.hpp"
 #include "driver.hpp"
 #include "remote.hpp"
 #include "task_window.hpp"
-#include "taskdialog/labels.hpp"
-#include "taskdialog/preview.hpp"
 #include "taskdialog/vocabulary.hpp"
 #include "taskdialog_designs.hpp"
+#include "taskdialog_runs.hpp"
 
 namespace quillora::gui {
 namespace {
@@ -49,21 +49,18 @@ const Control* withId(const std::vector<Control>& controls, int id) {
     return found == controls.end() ? nullptr : &*found;
 }
 
-// The preview's dialog: a box of the program owned by the task window.
-HWND waitForPreview(const TaskWindow& window) {
-    HWND dialog = nullptr;
-    waitFor([&] {
-        for (HWND top : topLevelWindows(window.program().processId())) {
-            if (className(top) == L"#32770" && IsWindowVisible(top) && GetWindow(top, GW_OWNER) == window.handle()) dialog = top;
-        }
-        return dialog != nullptr;
-    });
-    return dialog;
-}
+// What the preview must show of a design, written out: the id of the
+// default button, and each command link's caption (its note on the line
+// after its text); the other buttons in Windows' order (the fixtures'
+// dialogAnswers).
+struct Shown {
+    int defaultButton;
+    std::vector<std::wstring> commandLinks;
+};
 
 // What the dialog shows of the design: its texts, each button by its answer
 // and kind, the radio buttons, the check box.
-void expectShowsTheDesign(const std::vector<Control>& controls, const TaskDialogDesign& design) {
+void expectShowsTheDesign(const std::vector<Control>& controls, const TaskDialogDesign& design, const Shown& shown) {
     std::multiset<std::wstring> texts;
     for (const Control& control : controls) texts.insert(control.text);
     for (const std::string& text : {design.mainInstruction, design.content, design.footerText, design.verificationText}) {
@@ -71,20 +68,20 @@ void expectShowsTheDesign(const std::vector<Control>& controls, const TaskDialog
             EXPECT_EQ(texts.count(widen(text)), 1u) << text;
         }
     }
-    const TaskDialogPreview preview = previewOf(design);
-    for (const DialogButton& button : dialogButtons(design)) {
-        const auto* custom = std::get_if<CustomButtonRef>(&button);
-        const int id = custom ? customButtonId(custom->index) : info(std::get<CommonButton>(button)).cAnswer->value;
-        const Control* shown = withId(controls, id);
-        ASSERT_NE(shown, nullptr) << "the button answering " << id;
-        const bool isDefault = id == preview.defaultButton;
+    for (const testing::DialogAnswer& answer : testing::dialogAnswers(design, false)) {
+        const int id = answer.windowsId();
+        const Control* button = withId(controls, id);
+        ASSERT_NE(button, nullptr) << "the button answering " << id;
+        const bool isDefault = id == shown.defaultButton;
+        const bool custom = answer.kind == testing::DialogAnswer::Kind::Custom;
         if (custom && design.commandLinks) {
-            EXPECT_EQ(shown->kind, isDefault ? BS_DEFCOMMANDLINK : BS_COMMANDLINK) << id;
-            EXPECT_EQ(shown->text, widen(customButtonCaption(design, custom->index))) << id;
+            EXPECT_EQ(button->kind, isDefault ? BS_DEFCOMMANDLINK : BS_COMMANDLINK) << id;
+            ASSERT_LT(answer.custom, shown.commandLinks.size());
+            EXPECT_EQ(button->text, shown.commandLinks[answer.custom]) << id;
         } else {
-            EXPECT_EQ(shown->kind, isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON) << id;
+            EXPECT_EQ(button->kind, isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON) << id;
             if (custom) {
-                EXPECT_EQ(shown->text, widen(design.customButtons[custom->index].text)) << id;
+                EXPECT_EQ(button->text, widen(design.customButtons[answer.custom].text)) << id;
             }
         }
     }
@@ -105,55 +102,58 @@ void expectShowsTheDesign(const std::vector<Control>& controls, const TaskDialog
     }
 }
 
+const testing::NamedDesign& designNamed(const std::vector<testing::NamedDesign>& designs, std::string_view name) {
+    const auto named = std::find_if(designs.begin(), designs.end(), [&](const auto& d) { return d.name == name; });
+    if (named == designs.end()) throw std::logic_error("no design of the table is named " + std::string(name));
+    return *named;
+}
+
 struct PreviewCase {
     const char* design;  // its name in the table of designs
-    int answer;          // the button clicked; -1: the dialog closed by its close box
+    Shown shown;
+    int answer;             // the button clicked; -1: the dialog closed by its close box
+    const wchar_t* status;  // the second panel then, the last radio button and the check box clicked
 };
 
 TEST(TaskPreview, ShowsEachDesignWithEveryElementAndTheStatusBarSaysWhatCameBack) {
     const PreviewCase cases[] = {
-        {"every element and option", customButtonId(0)},
-        {"empty: Windows adds OK", IDOK},
-        {"all common buttons, default 2", IDNO},
-        {"command links without arrow, default common", customButtonId(1)},
-        {"radio buttons, none selected", IDOK},
-        {"expanded at start in the footer, one caption", IDOK},
-        {"cancellation without a Cancel button", -1},
-        {"many buttons", customButtonId(5)},
+        {"every element and option",
+         {101, {L"&Enregistrer\nSous le m\u00eame nom", L"&Ne pas enregistrer\nLes changements sont perdus"}},
+         100, L"R\u00e9ponse : 100 (Enregistrer) ; radio : 202 ; case non coch\u00e9e"},
+        {"empty: Windows adds OK", {IDOK, {}}, IDOK, L"R\u00e9ponse : 1 (OK)"},
+        {"all common buttons, default 2", {IDNO, {}}, IDNO, L"R\u00e9ponse : 7 (Non)"},
+        {"common buttons, no default chosen", {IDRETRY, {}}, IDCLOSE, L"R\u00e9ponse : 8 (Fermer)"},
+        {"command links without arrow, default common", {IDCANCEL, {L"Un\nnote un", L"Deux"}}, 101,
+         L"R\u00e9ponse : 101 (Deux)"},
+        {"radio buttons, none selected", {IDOK, {}}, IDOK, L"R\u00e9ponse : 1 (OK) ; radio : 201"},
+        {"expanded at start in the footer, one caption", {IDOK, {}}, IDOK, L"R\u00e9ponse : 1 (OK)"},
+        {"cancellation without a Cancel button", {100, {}}, -1, L"R\u00e9ponse : 2 (ferm\u00e9e)"},
+        {"many buttons", {111, {}}, 105, L"R\u00e9ponse : 105 (Bouton 6) ; radio : 207"},
     };
     const std::vector<testing::NamedDesign> designs = testing::taskDialogDesigns();
     for (const PreviewCase& c : cases) {
         SCOPED_TRACE(c.design);
-        const auto named = std::find_if(designs.begin(), designs.end(), [&](const auto& d) { return d.name == c.design; });
-        ASSERT_NE(named, designs.end());
-        const TaskDialogDesign& design = named->design;
+        const TaskDialogDesign& design = designNamed(designs, c.design).design;
         Program program;
         const TaskWindow window = openTaskWindow(program);
         window.enter(design);
 
-        program.clickLater(window.button(TextId::BoxPreviewButton));
-        const HWND dialog = waitForPreview(window);
+        const HWND dialog = window.openPreview();
         ASSERT_NE(dialog, nullptr);
-        ASSERT_TRUE(answers(dialog)) << "set up";
         EXPECT_FALSE(isEnabled(window.handle()));
         EXPECT_FALSE(isEnabled(program.designer())) << "neither designer takes input";
         if (!design.windowTitle.empty()) {
             EXPECT_EQ(windowText(dialog), widen(design.windowTitle));
         }
         const std::vector<Control> controls = controlsOf(dialog);
-        expectShowsTheDesign(controls, design);
+        expectShowsTheDesign(controls, design, c.shown);
 
         // The last radio button and the check box, then the answer.
-        int radio = design.defaultRadioButton ? radioButtonId(*design.defaultRadioButton) : 0;
         if (!design.radioButtons.empty()) {
-            radio = radioButtonId(design.radioButtons.size() - 1);
-            SendMessageW(withId(controls, radio)->window, BM_CLICK, 0, 0);
+            SendMessageW(withId(controls, radioButtonId(design.radioButtons.size() - 1))->window, BM_CLICK, 0, 0);
         }
-        bool checked = design.verificationChecked;
         for (const Control& control : controls) {
-            if (control.kind != BS_AUTOCHECKBOX || control.text.empty()) continue;
-            SendMessageW(control.window, BM_CLICK, 0, 0);
-            checked = !checked;
+            if (control.kind == BS_AUTOCHECKBOX && !control.text.empty()) SendMessageW(control.window, BM_CLICK, 0, 0);
         }
         if (c.answer == -1) {
             PostMessageW(dialog, WM_CLOSE, 0, 0);
@@ -161,24 +161,19 @@ TEST(TaskPreview, ShowsEachDesignWithEveryElementAndTheStatusBarSaysWhatCameBack
             ASSERT_NE(withId(controls, c.answer), nullptr);
             PostMessageW(withId(controls, c.answer)->window, BM_CLICK, 0, 0);
         }
-        const int answer = c.answer == -1 ? IDCANCEL : c.answer;
-        const std::wstring expected = widen(answerDescription(design, answer, radio, checked, Language::French));
-        EXPECT_TRUE(waitFor([&] { return window.statusText(1) == expected; })) << narrow(window.statusText(1));
+        EXPECT_TRUE(waitFor([&] { return window.statusText(1) == c.status; })) << narrow(window.statusText(1));
         EXPECT_TRUE(isEnabled(window.handle()) && isEnabled(program.designer()));
     }
 }
 
-TEST(TaskPreview, ALinkChosenOpensNothingAndTheStatusBarShowsItsAddress) {
+TEST(TaskPreview, ALinkChosenOpensNothingTheStatusBarShowsItsAddressAndTheAnswerKeepsTheLast) {
     const std::vector<testing::NamedDesign> designs = testing::taskDialogDesigns();
-    const auto named = std::find_if(designs.begin(), designs.end(), [](const auto& d) { return d.name == "hyperlinks in content and footer"; });
-    ASSERT_NE(named, designs.end());
+    const testing::NamedDesign& named = designNamed(designs, "hyperlinks in content and footer");
     Program program;
     const TaskWindow window = openTaskWindow(program);
-    window.enter(named->design);
-    program.clickLater(window.button(TextId::BoxPreviewButton));
-    const HWND dialog = waitForPreview(window);
+    window.enter(named.design);
+    const HWND dialog = window.openPreview();
     ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(answers(dialog));
 
     // By the keyboard, as a person does: Tab to each link, then Enter.
     std::set<std::wstring> shown;
@@ -187,19 +182,77 @@ TEST(TaskPreview, ALinkChosenOpensNothingAndTheStatusBarShowsItsAddress) {
         HWND focus = nullptr;
         ASSERT_TRUE(waitFor([&] { return (focus = program.focus()) != nullptr; }));
         if (className(focus) != L"SysLink") continue;
+        const std::wstring before = window.statusText(1);
         program.pressKey(VK_RETURN);
         std::wstring status;
-        if (waitFor([&] { return (status = window.statusText(1)).starts_with(L"Lien cliqu\u00e9 : "); }, 2s)) {
+        // Enter on the link clicked last shows what the panel already says.
+        if (waitFor([&] { return (status = window.statusText(1)).starts_with(L"Lien cliqu\u00e9 : ") && status != before; })) {
             shown.insert(status);
         }
     }
     EXPECT_TRUE(shown.contains(L"Lien cliqu\u00e9 : https://example.com/un")) << shown.size();
     EXPECT_TRUE(IsWindowVisible(dialog)) << "the dialog stays: the program itself opens no link";
-    const DialogButton first = dialogButtons(named->design).front();
-    const auto* custom = std::get_if<CustomButtonRef>(&first);
-    const int answer = custom ? customButtonId(custom->index) : info(std::get<CommonButton>(first)).cAnswer->value;
-    PostMessageW(GetDlgItem(dialog, answer), BM_CLICK, 0, 0);
-    EXPECT_TRUE(waitFor([&] { return isEnabled(window.handle()); }));
+
+    // Closed, the answer keeps the last link clicked, one of the three.
+    PostMessageW(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
+    ASSERT_TRUE(waitFor([&] { return !IsWindow(dialog) && isEnabled(window.handle()); }));
+    ASSERT_TRUE(answers(window.handle()));
+    const std::wstring answer = window.statusText(1);
+    const std::set<std::wstring> possible{L"R\u00e9ponse : 1 (OK) ; lien : https://example.com/un",
+                                          L"R\u00e9ponse : 1 (OK) ; lien : file:///C:/deux.txt",
+                                          L"R\u00e9ponse : 1 (OK) ; lien : https://example.com/trois?x=1&y=2"};
+    EXPECT_TRUE(possible.contains(answer)) << narrow(answer);
+}
+
+// Every pair and triple of common buttons, none chosen as the default: the
+// dialog shows them in Windows' order, OK, Yes, No, Retry, Cancel, Close,
+// the first the default; the window's list of defaults follows that order;
+// the last one clicked, the status bar names it.
+TEST(TaskPreview, EveryPairAndTripleOfCommonButtonsInWindowsOrderTheFirstTheDefault) {
+    struct Common {
+        CommonButton button;
+        int id;
+        const wchar_t* caption;
+    };
+    constexpr Common inWindowsOrder[] = {
+        {CommonButton::Ok, IDOK, L"OK"},           {CommonButton::Yes, IDYES, L"Oui"},       {CommonButton::No, IDNO, L"Non"},
+        {CommonButton::Retry, IDRETRY, L"R\u00e9essayer"}, {CommonButton::Cancel, IDCANCEL, L"Annuler"}, {CommonButton::Close, IDCLOSE, L"Fermer"},
+    };
+    Program program;
+    const TaskWindow window = openTaskWindow(program);
+    const std::vector<testing::NamedDesign> combinations = testing::commonButtonCombinations();
+    EXPECT_EQ(combinations.size(), 35u) << "15 pairs and 20 triples";
+    for (const testing::NamedDesign& combination : combinations) {
+        SCOPED_TRACE(combination.name);
+        std::vector<const Common*> expected;
+        for (const Common& common : inWindowsOrder) {
+            if (combination.design.has(common.button)) expected.push_back(&common);
+        }
+        for (const Common& common : inWindowsOrder) {
+            window.setChecked(info(common.button).caption, combination.design.has(common.button));
+        }
+        std::vector<std::wstring> captions;
+        for (const Common* common : expected) captions.push_back(common->caption);
+        EXPECT_EQ(window.items(window.field(TextId::TaskFieldDefaultButton)), captions);
+        EXPECT_EQ(window.selected(window.field(TextId::TaskFieldDefaultButton)), 0u);
+
+        const HWND dialog = window.openPreview();
+        ASSERT_NE(dialog, nullptr);
+        std::vector<int> ids;
+        for (const Control& control : controlsOf(dialog)) {
+            if (control.windowClass != L"Button" || control.id == 0) continue;
+            ids.push_back(control.id);
+            EXPECT_EQ(control.kind, control.id == expected.front()->id ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON) << control.id;
+        }
+        std::vector<int> expectedIds;
+        for (const Common* common : expected) expectedIds.push_back(common->id);
+        EXPECT_EQ(ids, expectedIds);
+        PostMessageW(GetDlgItem(dialog, expected.back()->id), BM_CLICK, 0, 0);
+        // Once the window takes input again, its click has ended: the panel says this answer.
+        ASSERT_TRUE(waitFor([&] { return !IsWindow(dialog) && isEnabled(window.handle()); }));
+        ASSERT_TRUE(answers(window.handle()));
+        EXPECT_EQ(window.statusText(1), L"R\u00e9ponse : " + std::to_wstring(expected.back()->id) + L" (" + expected.back()->caption + L")");
+    }
 }
 
 }  // namespace

@@ -133,7 +133,7 @@ void TaskWindow::enter(const TaskDialogDesign& design) const {
         }
     }
     for (const std::string& radio : design.radioButtons) {
-        click(button(TextId::TaskAdd, 1));
+        click(button(TextId::TaskRadioAdd));
         setText(TextId::TaskFieldText, radio, 1);
     }
     select(field(TextId::TaskFieldDefaultRadioButton), design.defaultRadioButton ? *design.defaultRadioButton + 1 : 0);
@@ -164,9 +164,21 @@ void TaskWindow::emptyDesign() const {
 
 void TaskWindow::chooseTarget(CodeTarget target) const { click(button(info(target).caption)); }
 
+HWND TaskWindow::openPreview() const {
+    program_.clickLater(button(TextId::TaskPreviewBoxButton));
+    HWND dialog = nullptr;
+    const bool shown = waitFor([&] {
+        for (HWND top : topLevelWindows(program_.processId())) {
+            if (className(top) == L"#32770" && IsWindowVisible(top) && GetWindow(top, GW_OWNER) == window_) dialog = top;
+        }
+        return dialog != nullptr;
+    });
+    return shown && answers(dialog) ? dialog : nullptr;
+}
+
 bool TaskWindow::copyCode() const {
     const DWORD before = GetClipboardSequenceNumber();
-    PostMessageW(button(TextId::CopyCodeButton), BM_CLICK, 0, 0);
+    PostMessageW(button(TextId::TaskCopyCodeButton), BM_CLICK, 0, 0);
     return waitFor([&] { return GetClipboardSequenceNumber() != before; }) && answers(window_);
 }
 

@@ -34,8 +34,7 @@ public:
     HWND button(TextId caption, std::size_t nth = 0) const { return control(L"Button", caption, nth); }
     // The field the label of `name` stands before.
     HWND field(TextId name, std::size_t nth = 0) const;
-    // "Fermer", which the check box of the common button Fermer comes before.
-    HWND closeButton() const { return button(TextId::CloseButton, 1); }
+    HWND closeButton() const { return button(TextId::TaskCloseButton); }
     HWND statusBar() const;
     std::wstring statusText(int panel) const;
 
@@ -60,6 +59,9 @@ public:
     // Presses "Copier le code" and waits until the clipboard changed and the
     // window answers again.
     bool copyCode() const;
+    // Presses "Aperçu de la boite" and returns its dialog, a box of the
+    // program that the window owns, once it answers; null if none came.
+    HWND openPreview() const;
 
 private:
     const Program& program_;

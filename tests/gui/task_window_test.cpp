@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <cwchar>
+#include <cwctype>
 #include <optional>
 #include <set>
 
@@ -76,8 +77,8 @@ TEST(TaskWindow, FirstStateTabOrderAndEscape) {
         window.button(TextId::CommonButtonOk),
         window.button(TextId::CommonButtonYes),
         window.button(TextId::CommonButtonNo),
-        window.button(TextId::CommonButtonCancel),
         window.button(TextId::CommonButtonRetry),
+        window.button(TextId::CommonButtonCancel),
         window.button(TextId::CommonButtonClose),
         window.field(TextId::TaskFieldCustomButtons),
         window.button(TextId::TaskAdd, 0),
@@ -88,10 +89,10 @@ TEST(TaskWindow, FirstStateTabOrderAndEscape) {
         window.button(TextId::TaskWithoutArrow),
         window.field(TextId::TaskFieldDefaultButton),
         window.field(TextId::TaskGroupRadioButtons),
-        window.button(TextId::TaskAdd, 1),
-        window.button(TextId::TaskRemove, 1),
-        window.button(TextId::TaskMoveUp, 1),
-        window.button(TextId::TaskMoveDown, 1),
+        window.button(TextId::TaskRadioAdd),
+        window.button(TextId::TaskRadioRemove),
+        window.button(TextId::TaskRadioMoveUp),
+        window.button(TextId::TaskRadioMoveDown),
         window.field(TextId::TaskFieldDefaultRadioButton),
         window.field(TextId::TaskDialogFieldVerification),
         window.button(TextId::TaskCheckedAtStart),
@@ -110,9 +111,9 @@ TEST(TaskWindow, FirstStateTabOrderAndEscape) {
         window.button(TextId::TaskDialogOptionCentredOnOwner),
         window.control(L"Button", TextId::CodeTargetDelphi),
         window.button(TextId::TaskTakeOverButton),
-        window.button(TextId::BoxPreviewButton),
-        window.button(TextId::CodePreviewButton),
-        window.button(TextId::CopyCodeButton),
+        window.button(TextId::TaskPreviewBoxButton),
+        window.button(TextId::TaskPreviewCodeButton),
+        window.button(TextId::TaskCopyCodeButton),
         window.closeButton(),
         window.field(TextId::TaskDialogFieldWindowTitle),
     };
@@ -132,6 +133,69 @@ TEST(TaskWindow, FirstStateTabOrderAndEscape) {
     EXPECT_EQ(program.text(window.field(TextId::TaskDialogFieldWindowTitle)), L"Titre");
 }
 
+
+// The access key of a caption: the letter after its lone &, upper case.
+std::optional<wchar_t> accessKey(const std::wstring& caption) {
+    for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != L'&') continue;
+        if (caption[i + 1] != L'&') return static_cast<wchar_t>(std::towupper(caption[i + 1]));
+        ++i;
+    }
+    return std::nullopt;
+}
+
+TEST(TaskWindow, EachButtonHasAnAccessKeyOfItsOwnInBothLanguagesAndAltWithItPressesTheButton) {
+    Program program;
+    const TaskWindow window = openTaskWindow(program);
+    const struct {
+        Language language;
+        std::vector<std::wstring> buttons;  // the lists' buttons, then the bottom row's
+        WORD add, radioAdd, radioRemove, remove;
+    } languages[] = {
+        {Language::French,
+         {L"&Ajouter", L"&Supprimer", L"&Monter", L"&Descendre", L"A&jouter", L"S&upprimer", L"M&onter", L"Desce&ndre",
+          L"&Reprendre la MessageBox", L"Aper\u00e7u de la &boite", L"Aper\u00e7u du &code", L"Co&pier le code", L"&Fermer"},
+         'A', 'J', 'U', 'S'},
+        {Language::English,
+         {L"&Add", L"Re&move", L"Move &up", L"Move do&wn", L"A&dd", L"Remo&ve", L"M&ove up", L"Move dow&n",
+          L"&Start from the message box", L"Preview the &box", L"&Preview the code", L"&Copy the code", L"C&lose"},
+         'A', 'D', 'V', 'M'},
+    };
+    for (const auto& l : languages) {
+        SCOPED_TRACE(std::string(info(l.language).storedWord));
+        if (program.language() != l.language) {
+            program.chooseMenuItem(commands::firstLanguage + static_cast<int>(l.language));
+            program.expectLanguage(l.language);
+        }
+        std::vector<std::wstring> pushButtons;
+        std::set<wchar_t> keys;
+        for (HWND control : childrenOfClass(window.handle(), L"Button")) {
+            const std::wstring caption = windowText(control);
+            const LONG_PTR type = windowStyle(control) & BS_TYPEMASK;
+            if (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON) pushButtons.push_back(caption);
+            if (const std::optional<wchar_t> key = accessKey(caption)) {
+                EXPECT_TRUE(keys.insert(*key).second) << narrow(caption) << ": its access key is another's too";
+            }
+        }
+        for (const std::wstring& expected : l.buttons) {
+            EXPECT_NE(std::find(pushButtons.begin(), pushButtons.end(), expected), pushButtons.end()) << narrow(expected);
+        }
+
+        // Alt and a list's key: a custom button added and removed, a radio button too.
+        const HWND customs = window.field(TextId::TaskFieldCustomButtons), radios = window.field(TextId::TaskGroupRadioButtons);
+        program.pressKeys({VK_MENU, l.add});
+        ASSERT_TRUE(waitFor([&] { return window.items(customs).size() == 1; }));
+        program.pressKeys({VK_MENU, l.radioAdd});
+        ASSERT_TRUE(waitFor([&] { return window.items(radios).size() == 1; }));
+        program.pressKeys({VK_MENU, l.radioRemove});
+        ASSERT_TRUE(waitFor([&] { return window.items(radios).empty(); }));
+        program.pressKeys({VK_MENU, l.remove});
+        ASSERT_TRUE(waitFor([&] { return window.items(customs).empty(); }));
+    }
+    // Alt+L, Close in English, hides the window.
+    program.pressKeys({VK_MENU, 'L'});
+    EXPECT_TRUE(waitFor([&] { return !IsWindowVisible(window.handle()); }));
+}
 
 // The task dialog comes with no DLL of its own: the program imports what it
 // imported before it, TaskDialogIndirect from comctl32 among them.
@@ -231,7 +295,7 @@ TEST(TaskWindow, ClosingAndOpeningItAgainKeepsTheDesign) {
     EXPECT_EQ(window.items(window.field(TextId::TaskFieldCustomButtons)), std::vector<std::wstring>{L"&Enregistrer"});
     EXPECT_EQ(window.selected(window.field(TextId::TaskFieldDefaultRadioButton)), 2u);
     putOnClipboard(L"avant");
-    program.clickLater(window.button(TextId::CopyCodeButton));
+    program.clickLater(window.button(TextId::TaskCopyCodeButton));
     EXPECT_TRUE(waitFor([&] { return clipboardUnicodeText() == codeOf(design); }));
 }
 
@@ -248,7 +312,7 @@ TEST(TaskWindow, NeitherDesignerTakesInputWhileABoxOrTheCodeWindowIsOpen) {
 
     // The code window, opened from the task window, keeps both waiting, and
     // gives the task window back its place.
-    program.clickLater(window.button(TextId::CodePreviewButton));
+    program.clickLater(window.button(TextId::TaskPreviewCodeButton));
     ASSERT_TRUE(waitFor([&] { return IsWindowVisible(program.codeWindow()) != FALSE; }));
     EXPECT_FALSE(isEnabled(window.handle()));
     EXPECT_FALSE(isEnabled(program.designer()));
@@ -326,7 +390,7 @@ TEST(TaskWindow, BothListsAreEditedByTheKeyboardAloneAndTheDefaultsFollow) {
     // then removed: none selected again.
     const HWND radios = window.field(TextId::TaskGroupRadioButtons);
     for (const char* name : {"rouge", "vert"}) {
-        ASSERT_TRUE(tabTo(program, window.button(TextId::TaskAdd, 1)));
+        ASSERT_TRUE(tabTo(program, window.button(TextId::TaskRadioAdd)));
         program.pressKey(VK_SPACE);
         ASSERT_TRUE(waitFor([&] { return program.focus() == window.field(TextId::TaskFieldText, 1); }));
         type(program, name);
@@ -336,7 +400,7 @@ TEST(TaskWindow, BothListsAreEditedByTheKeyboardAloneAndTheDefaultsFollow) {
     ASSERT_TRUE(tabTo(program, defaultRadio));
     program.pressKey(VK_END);
     ASSERT_TRUE(waitFor([&] { return window.selected(defaultRadio) == 2u; }));
-    ASSERT_TRUE(tabTo(program, window.button(TextId::TaskRemove, 1), true));
+    ASSERT_TRUE(tabTo(program, window.button(TextId::TaskRadioRemove), true));
     program.pressKey(VK_SPACE);
     ASSERT_TRUE(waitFor([&] { return window.items(radios) == std::vector<std::wstring>{L"rouge"}; }));
     EXPECT_EQ(window.selected(defaultRadio), 0u) << "Aucun";
@@ -345,7 +409,7 @@ TEST(TaskWindow, BothListsAreEditedByTheKeyboardAloneAndTheDefaultsFollow) {
     design.customButtons = {{"fermer", ""}};
     design.radioButtons = {"rouge"};
     putOnClipboard(L"avant");
-    program.clickLater(window.button(TextId::CopyCodeButton));
+    program.clickLater(window.button(TextId::TaskCopyCodeButton));
     EXPECT_TRUE(waitFor([&] { return clipboardUnicodeText() == codeOf(design); }));
 }
 
@@ -395,11 +459,11 @@ TEST(TaskWindow, BothListsAreEditedByTheMouseAndTheDefaultsFollow) {
     window.select(defaultButton, 2);
     window.setChecked(TextId::CommonButtonCancel, false);
     EXPECT_EQ(window.statusText(0), L"Le bouton par d\u00e9faut n'est pas l'un des boutons de la bo\u00eete.");
-    EXPECT_FALSE(isEnabled(window.button(TextId::CopyCodeButton)));
-    EXPECT_FALSE(isEnabled(window.button(TextId::CodePreviewButton)));
+    EXPECT_FALSE(isEnabled(window.button(TextId::TaskCopyCodeButton)));
+    EXPECT_FALSE(isEnabled(window.button(TextId::TaskPreviewCodeButton)));
     window.setChecked(TextId::CommonButtonCancel, true);
     EXPECT_EQ(window.statusText(0), L"");
-    EXPECT_TRUE(isEnabled(window.button(TextId::CopyCodeButton)));
+    EXPECT_TRUE(isEnabled(window.button(TextId::TaskCopyCodeButton)));
 }
 
 }  // namespace

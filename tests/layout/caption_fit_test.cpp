@@ -8,6 +8,9 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -16,6 +19,8 @@
 #include "Unit3.hpp"
 #include "application.hpp"
 #include "dpi.hpp"
+#include "language/parted_text.hpp"
+#include "taskdialog/preview.hpp"
 #include "text.hpp"
 
 namespace quillora {
@@ -155,6 +160,115 @@ TEST_F(Windows, TheMeasureSeesTheCaptionsTheClassicFrenchLayoutCuts) {
     };
     EXPECT_TRUE(isCut(L"   sans\r\nillustration")) << describe(cut);
     EXPECT_FALSE(isCut(L"OK - Annuler")) << describe(cut);
+}
+
+// A text of the task dialog window's status bar: its panel, and the text
+// with the user's parts marked.
+struct StatusText {
+    std::string kind;
+    int panel;
+    PartedText text;
+};
+
+// Numbers as long as a design gives them: a thousand custom buttons answer
+// up to 1099, eleven hundred radio buttons up to 1299.
+constexpr int lastCustomId = 1099, lastRadioId = 1299;
+
+std::string longTyped(std::string_view start) { return std::string(start) + std::string(300, 'm'); }
+
+// Every kind of text the status bar shows, at its longest: the rules'
+// verdicts with their longest arguments in the first panel, the answers of
+// each kind of button and the link clicked in the second.
+std::vector<StatusText> statusTexts(Language language) {
+    const auto word = [language](TextId id) { return TextPart{std::string(textOf(id, language))}; };
+    const auto numbered = [language](TextId id) { return TextPart{formatText(id, language, {"1000"})}; };
+    std::vector<StatusText> texts;
+    const auto verdict = [&](TextId id, std::initializer_list<TextPart> arguments) {
+        texts.push_back({std::string(textOf(id, Language::English)), 0, formatParts(id, language, arguments)});
+    };
+    for (TextId id : {TextId::TaskDialogRuleDefaultButton, TextId::TaskDialogRuleDefaultRadioButton, TextId::TaskDialogRuleNoButton,
+                      TextId::TaskDialogRuleCommandLinksWithoutButtons, TextId::TaskDialogRuleNotesWithoutCommandLinks,
+                      TextId::TaskDialogTakeOverQuestionIcon}) {
+        verdict(id, {});
+    }
+    // The thousandth custom button takes the nine hundredth radio button's id.
+    verdict(TextId::TaskDialogRuleSharedId, {{"1000"}, {"900"}, {std::to_string(lastCustomId)}});
+    for (const TextPart& field :
+         {word(TextId::TaskDialogFieldWindowTitle), word(TextId::TaskDialogFieldMainInstruction), word(TextId::TaskDialogFieldContent),
+          numbered(TextId::TaskDialogFieldButtonText), numbered(TextId::TaskDialogFieldButtonNote),
+          numbered(TextId::TaskDialogFieldRadioButton), word(TextId::TaskDialogFieldVerification),
+          word(TextId::TaskDialogFieldExpandedText), word(TextId::TaskDialogFieldCollapsedCaption),
+          word(TextId::TaskDialogFieldExpandedCaption), word(TextId::TaskDialogFieldFooter)}) {
+        verdict(TextId::TaskDialogRuleNullCharacter, {field});
+    }
+    for (TextId field : {TextId::TaskDialogFieldContent, TextId::TaskDialogFieldExpandedText, TextId::TaskDialogFieldFooter}) {
+        verdict(TextId::TaskDialogRuleMarkupWithoutHyperlinks, {word(field), word(TextId::TaskDialogOptionHyperlinks)});
+    }
+
+    // The answers: a custom button's, each common button's, and one that no
+    // button gives, as closing the dialog does.
+    TaskDialogDesign design;
+    for (int i = 0; i < 1000; ++i) design.customButtons.push_back({longTyped("Enregistrer sous un autre nom"), ""});
+    design.commonButtons.fill(true);
+    design.radioButtons.assign(1100, "r");
+    design.verificationText = "v";
+    for (int answer : {lastCustomId, IDOK, IDYES, IDNO, IDRETRY, IDCANCEL, IDCLOSE, 0}) {
+        for (bool verified : {false, true}) {
+            texts.push_back({"answer " + std::to_string(answer), 1,
+                             answerDescription(design, {answer, lastRadioId, verified, longTyped("https://exemple.fr/")}, language)});
+        }
+    }
+    texts.push_back({"link clicked", 1, formatParts(TextId::TaskPreviewLink, language, {typedPart(longTyped("https://"))})});
+    return texts;
+}
+
+// The panel's text, without the tab that centres it.
+std::wstring panelText(HWND bar, int panel) {
+    std::wstring text(LOWORD(SendMessageW(bar, SB_GETTEXTLENGTHW, static_cast<WPARAM>(panel), 0)) + 1u, L'\0');
+    text.resize(LOWORD(SendMessageW(bar, SB_GETTEXTW, static_cast<WPARAM>(panel), reinterpret_cast<LPARAM>(text.data()))));
+    return text.starts_with(L"\t") ? text.substr(1) : text;
+}
+
+// Whether the fixed parts of `text` show whole and in order in `shown`.
+bool showsItsFixedParts(const PartedText& text, const std::wstring& shown) {
+    std::size_t from = 0;
+    for (const TextPart& part : text) {
+        if (part.typed) continue;
+        from = shown.find(ui::widen(part.text), from);
+        if (from == std::wstring::npos) return false;
+    }
+    return true;
+}
+
+// Prints each text's widths: `quillora_layout_tests --gtest_filter=*Status*`
+// measures them.
+TEST_F(Windows, EveryStatusTextOfTheTaskDialogWindowShowsItsFixedWordsWholeInItsPanel) {
+    ui::StatusBar& bar = tache->StatusBar1;
+    for (Language language : {Language::French, Language::English}) {
+        ui::application.SetLanguage(language);
+        for (UINT dpi : {96u, 144u}) {
+            moveToDpi(dpi);
+            for (const StatusText& status : statusTexts(language)) {
+                SCOPED_TRACE(std::string(info(language).storedWord) + ", " + std::to_string(dpi) + " DPI, " + status.kind);
+                RECT part{};
+                SendMessageW(bar.Handle(), SB_GETRECT, static_cast<WPARAM>(status.panel), reinterpret_cast<LPARAM>(&part));
+                // The panel's sunken edge and the bar's margin of three pixels, on either side.
+                const int room = part.right - part.left - 2 * (1 + MulDiv(3, static_cast<int>(dpi), 96));
+                bar.SetPanelText(status.panel, status.text);
+                const std::wstring shown = panelText(bar.Handle(), status.panel);
+                const int width = drawnExtent(bar.Handle(), shown, DT_SINGLELINE | DT_NOPREFIX, 0).right;
+                const int whole = drawnExtent(bar.Handle(), ui::widen(joinedText(status.text)), DT_SINGLELINE | DT_NOPREFIX, 0).right;
+                std::printf("%s %u DPI panel %d: %4d of %4d px (whole %5d) %s\n", std::string(info(language).storedWord).c_str(),
+                            dpi, status.panel + 1, width, room, whole, ui::narrow(shown).c_str());
+                EXPECT_LE(width, room) << ui::narrow(shown);
+                EXPECT_TRUE(showsItsFixedParts(status.text, shown)) << ui::narrow(shown);
+            }
+            bar.SetPanelText(0, "");
+            bar.SetPanelText(1, "");
+        }
+    }
+    moveToDpi(96);
+    ui::application.SetLanguage(Language::French);
 }
 
 }  // namespace

@@ -10,9 +10,10 @@ if(NOT EXISTS ${fpc_rtl}/win64/windows.pp)
     message(FATAL_ERROR "Free Pascal ${fpc_version}'s sources are missing from ${fpc_rtl} (Debian's fpc-source)")
 endif()
 set(QUILLORA_FPC_WIN64_UNITS ${CMAKE_CURRENT_BINARY_DIR}/win64-units)
-add_custom_command(OUTPUT ${QUILLORA_FPC_WIN64_UNITS}/windows.ppu
+# The stamp `complete` is made last, once every unit is there.
+add_custom_command(OUTPUT ${QUILLORA_FPC_WIN64_UNITS}/complete
     COMMAND ${CMAKE_CURRENT_LIST_DIR}/build_win64_units.sh ${QUILLORA_PPCX64} ${fpc_rtl} ${QUILLORA_FPC_WIN64_UNITS}
     DEPENDS ${CMAKE_CURRENT_LIST_DIR}/build_win64_units.sh
     COMMENT "Free Pascal's Win64 Windows unit, from its sources"
     VERBATIM)
-add_custom_target(quillora_fpc_win64_units DEPENDS ${QUILLORA_FPC_WIN64_UNITS}/windows.ppu)
+add_custom_target(quillora_fpc_win64_units DEPENDS ${QUILLORA_FPC_WIN64_UNITS}/complete)

@@ -49,23 +49,22 @@ std::string one(const ProbeFields& fields, const std::string& key) {
     return it == fields.end() ? "<none>" : it->second;
 }
 
-void expectDialogFields(const TaskDialogDesign& design, CodeTarget library, const ProbeFields& fields) {
+void expectDialogFields(const TaskDialogDesign& design, const std::string& expandButtonCaption, CodeTarget library,
+                        const ProbeFields& fields) {
     const auto hex = [library](const std::string& text) { return hexOf(text, library); };
     EXPECT_EQ(one(fields, "caption"), hex(design.windowTitle)) << "Caption";
     EXPECT_EQ(one(fields, "title"), hex(design.mainInstruction)) << "Title";
     EXPECT_EQ(one(fields, "text"), hex(design.content)) << "Text";
     EXPECT_EQ(one(fields, "mainicon"), std::to_string(iconOrdinal(design.mainIcon))) << "MainIcon";
     std::string common;
-    for (std::size_t button = 0; button < commonButtonCount; ++button) {
-        if (design.commonButtons[button]) common += std::to_string(button) + ",";
+    for (std::size_t ordinal = 0; ordinal < std::size(pascalCommonButtons); ++ordinal) {
+        if (design.has(pascalCommonButtons[ordinal])) common += std::to_string(ordinal) + ",";
     }
     EXPECT_EQ(one(fields, "common"), common) << "CommonButtons";
     EXPECT_EQ(one(fields, "flags"), expectedFlags(design, library)) << "Flags";
     EXPECT_EQ(one(fields, "verification"), hex(design.verificationText)) << "VerificationText";
     EXPECT_EQ(one(fields, "expandedtext"), hex(design.expanded.text)) << "ExpandedText";
-    const ExpandedInformation& expanded = design.expanded;
-    const std::string& oneCaption = expanded.collapsedCaption.empty() ? expanded.expandedCaption : expanded.collapsedCaption;
-    EXPECT_EQ(one(fields, "expandcaption"), hex(expanded.text.empty() ? std::string() : oneCaption)) << "ExpandButtonCaption";
+    EXPECT_EQ(one(fields, "expandcaption"), hex(expandButtonCaption)) << "ExpandButtonCaption";
     EXPECT_EQ(one(fields, "footertext"), hex(design.footerText)) << "FooterText";
     EXPECT_EQ(one(fields, "footericon"), std::to_string(iconOrdinal(design.footerIcon))) << "FooterIcon";
 }

@@ -31,7 +31,9 @@ std::string one(const ProbeFields& fields, const std::string& key);
 
 // A test failure for each property that every probe writes alike (texts,
 // icons, common buttons, flags) and that `library`'s TTaskDialog (Delphi or
-// Lazarus) does not hold as the design says.
-void expectDialogFields(const TaskDialogDesign& design, CodeTarget library, const ProbeFields& fields);
+// Lazarus) does not hold as the design says, its ExpandButtonCaption
+// `expandButtonCaption`.
+void expectDialogFields(const TaskDialogDesign& design, const std::string& expandButtonCaption, CodeTarget library,
+                        const ProbeFields& fields);
 
 }  // namespace quillora::testing

@@ -20,11 +20,12 @@ namespace fs = std::filesystem;
 
 const fs::path sources = QUILLORA_TASKDIALOG_PASCAL_SOURCES;
 
-void checkComponent(const TaskDialogDesign& design, CodeTarget library, const ProbeFields& read) {
+void checkComponent(const TaskDialogDesign& design, const std::string& expandButtonCaption, CodeTarget library,
+                    const ProbeFields& read) {
     const auto hex = [library](const std::string& text) { return hexOf(text, library); };
     const bool lcl = library == CodeTarget::Lazarus;
     EXPECT_EQ(one(read, "name"), "TaskDialog1");
-    expectDialogFields(design, library, read);
+    expectDialogFields(design, expandButtonCaption, library, read);
     EXPECT_EQ(one(read, "defaultbutton"), std::to_string(defaultButtonOrdinal(design))) << "DefaultButton";
     std::vector<std::string> buttons;
     for (std::size_t i = 0; i < design.customButtons.size(); ++i) {
@@ -88,7 +89,7 @@ void expectTaskDialogComponentsRead(const fs::path& work, const std::vector<Task
         ASSERT_TRUE(read.contains(i)) << "not read";
         const ProbeFields& fields = read[i];
         ASSERT_FALSE(fields.contains("error")) << bytesOfHex(one(fields, "error")) << "\n" << cases[i].text;
-        checkComponent(cases[i].design, library, fields);
+        checkComponent(cases[i].design, cases[i].expandButtonCaption, library, fields);
         if (library == CodeTarget::Lazarus) {
             EXPECT_EQ(bytesOfHex(one(fields, "writtenback")), withLineFeeds(cases[i].text)) << "the LCL writes it back otherwise";
         }

@@ -21,6 +21,7 @@ struct TaskDialogComponentCase {
     std::string name;
     TaskDialogDesign design;
     std::string text;  // its lines separated by CR LF: the core's, or what the program copied
+    std::string expandButtonCaption = {};  // as NamedDesign's
 };
 
 // Reads the cases, all components for `target` (DelphiDfm or LazarusLfm),

@@ -16,7 +16,8 @@ class TaskDialogComponent : public ::testing::TestWithParam<CodeTarget> {};
 TEST_P(TaskDialogComponent, EveryDesignReadsBackIntoTheLibrarysClass) {
     std::vector<TaskDialogComponentCase> cases;
     for (const NamedDesign& named : taskDialogComponentDesigns()) {
-        cases.push_back({named.name, named.design, joinLines(buildTaskDialogComponent(named.design, GetParam()).lines)});
+        cases.push_back({named.name, named.design, joinLines(buildTaskDialogComponent(named.design, GetParam()).lines),
+                         named.expandButtonCaption});
     }
     expectTaskDialogComponentsRead(QUILLORA_TASKDIALOG_PASCAL_WORKDIR, cases, GetParam());
 }

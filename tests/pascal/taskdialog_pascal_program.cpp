@@ -113,8 +113,8 @@ PastedCase pastedCase(std::size_t number, const TaskDialogCodeCase& c) {
 bool closableIn(const TaskDialogDesign& design, CodeTarget target) {
     if (design.has(TaskDialogOption::Cancellation)) return true;
     if (target != CodeTarget::Lazarus || !design.customButtons.empty()) return false;
-    for (std::size_t button = 0; button < commonButtonCount; ++button) {
-        if (design.commonButtons[button] && static_cast<CommonButton>(button) != CommonButton::Ok) return false;
+    for (CommonButton button : pascalCommonButtons) {
+        if (button != CommonButton::Ok && design.has(button)) return false;
     }
     return true;
 }
@@ -136,9 +136,10 @@ std::string taskDialogPascalProgram(const std::vector<TaskDialogCodeCase>& cases
             const DialogRun& run = runs[r];
             const bool custom = run.answer.kind == DialogAnswer::Kind::Custom;
             const bool common = run.answer.kind == DialogAnswer::Kind::Common;
+            const auto ordinal = std::ranges::find(pascalCommonButtons, run.answer.common) - std::begin(pascalCommonButtons);
             source += "  Play(" + std::to_string(i) + ", " + std::to_string(r) + ", " +
                       (custom ? std::to_string(run.answer.custom) : "-1") + ", " +
-                      (common ? std::to_string(static_cast<int>(run.answer.common)) : "-1") + ", " +
+                      (common ? std::to_string(ordinal) : "-1") + ", " +
                       (run.answer.kind == DialogAnswer::Kind::CloseBox ? "True" : "False") + ", " +
                       (run.radioClicked ? std::to_string(*run.radioClicked) : "-1") + ", " +
                       (run.toggleCheck ? "True" : "False") + ", TCase" + std::to_string(i) + ");\n";

@@ -11,6 +11,7 @@
 
 #include "taskdialog/code.hpp"
 #include "taskdialog_designs.hpp"
+#include "taskdialog_libraries.hpp"
 
 namespace quillora::testing {
 

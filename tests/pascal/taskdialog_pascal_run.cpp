@@ -28,6 +28,19 @@ std::string windowsCaption(std::string caption) {
     return caption;
 }
 
+// A list's captions as the LCL hands them to Windows: their joined whole
+// trimmed (the first one's leading spaces and the last one's trailing
+// spaces go), each with \n turned into a line break.
+std::string windowsCaptions(std::vector<std::string> captions, CodeTarget target) {
+    if (!captions.empty()) {
+        captions.front().erase(0, captions.front().find_first_not_of(' '));
+        captions.back().erase(captions.back().find_last_not_of(' ') + 1);
+    }
+    std::string hex;
+    for (const std::string& caption : captions) hex += hexOf(windowsCaption(caption), target) + ",";
+    return hex;
+}
+
 std::string caption(const TaskDialogDesign& design, std::size_t button, CodeTarget target) {
     const CustomButton& custom = design.customButtons[button];
     if (target == CodeTarget::Delphi) return custom.text;
@@ -57,9 +70,10 @@ int modalResultOf(const DialogAnswer& answer, CodeTarget target) {
     return answer.windowsId();
 }
 
-void checkDump(const TaskDialogDesign& design, CodeTarget target, const std::multimap<std::string, std::string>& dump) {
+void checkDump(const TaskDialogDesign& design, const std::string& expandButtonCaption, CodeTarget target,
+               const std::multimap<std::string, std::string>& dump) {
     const auto hex = [target](const std::string& text) { return hexOf(text, target); };
-    expectDialogFields(design, target, dump);
+    expectDialogFields(design, expandButtonCaption, target, dump);
     EXPECT_EQ(one(dump, "default"), std::to_string(expectedDefault(design, target))) << "the default button";
     std::vector<std::string> buttons;
     for (std::size_t i = 0; i < design.customButtons.size(); ++i) {
@@ -87,12 +101,11 @@ void checkLibraryLine(const TaskDialogDesign& design, CodeTarget target, const s
         EXPECT_EQ(one(line, "linkhandler"), digit(design.has(TaskDialogOption::Hyperlinks))) << "OnHyperlinkClicked";
         return;
     }
-    std::string buttons;
-    for (std::size_t i = 0; i < design.customButtons.size(); ++i) buttons += hexOf(windowsCaption(caption(design, i, target)), target) + ",";
-    EXPECT_EQ(one(line, "windowsbuttons"), buttons) << "the buttons Windows gets, one each";
-    std::string radios;
-    for (std::size_t i = 0; i < design.radioButtons.size(); ++i) radios += hexOf(windowsCaption(radioCaption(design, i, target)), target) + ",";
-    EXPECT_EQ(one(line, "windowsradios"), radios) << "the radio buttons Windows gets, one each";
+    std::vector<std::string> buttons, radios;
+    for (std::size_t i = 0; i < design.customButtons.size(); ++i) buttons.push_back(caption(design, i, target));
+    for (std::size_t i = 0; i < design.radioButtons.size(); ++i) radios.push_back(radioCaption(design, i, target));
+    EXPECT_EQ(one(line, "windowsbuttons"), windowsCaptions(buttons, target)) << "the buttons Windows gets, one each";
+    EXPECT_EQ(one(line, "windowsradios"), windowsCaptions(radios, target)) << "the radio buttons Windows gets, one each";
 }
 
 std::vector<std::string> expectedLinks(const TaskDialogDesign& design, CodeTarget target) {
@@ -172,13 +185,13 @@ void expectTaskDialogPascalCasesRun(const fs::path& work, const std::vector<Task
         SCOPED_TRACE(all[i].name);
         const TaskDialogDesign& design = all[i].design;
         ASSERT_TRUE(dumps.contains(i)) << "Execute was never called";
-        checkDump(design, build.target, dumps[i]);
+        checkDump(design, all[i].expandButtonCaption, build.target, dumps[i]);
         checkLibraryLine(design, build.target, libraryLines[i]);
         EXPECT_EQ(opened[i], expectedLinks(design, build.target)) << "the links the handler opened";
         const std::vector<DialogRun> expected = dialogRuns(design, closableIn(design, build.target));
         expectedRuns += expected.size();
         for (const std::string& difference :
-             runDifferences(expected, expected.size(), runs[i], [&](const DialogAnswer& answer) {
+             runDifferences(expected, chosenRuns(expected.size(), RunChoice::Every), runs[i], [&](const DialogAnswer& answer) {
                  return modalResultOf(answer, build.target);
              })) {
             ADD_FAILURE() << difference;

@@ -1,5 +1,6 @@
 // Writes every design of the table in both answer forms and both value
-// forms, in French and in English, for Delphi and for Lazarus, and compiles
+// forms, in French and in English, for Delphi and for Lazarus, with every
+// pair and triple of common buttons in one form, and compiles
 // each target's code as one Free Pascal program: Delphi's against a
 // stand-in Vcl.Dialogs, Lazarus's against the real LCL, then runs it once
 // per answer of each dialog (taskdialog_pascal_run.hpp).
@@ -14,8 +15,12 @@ namespace {
 
 class TaskDialogPascal : public ::testing::TestWithParam<TaskDialogPascalBuild> {};
 
+// With every pair and triple of common buttons in the same program: their
+// default and the order of their blocks follow Windows' order of the buttons.
 TEST_P(TaskDialogPascal, CompilesAndEachAnswerRunsItsBlock) {
-    expectTaskDialogPascalCasesRun(QUILLORA_TASKDIALOG_PASCAL_WORKDIR, taskDialogCodeCases(GetParam().target), GetParam());
+    std::vector<TaskDialogCodeCase> cases = taskDialogCodeCases(GetParam().target);
+    for (TaskDialogCodeCase& combination : commonButtonCombinationCases(GetParam().target)) cases.push_back(std::move(combination));
+    expectTaskDialogPascalCasesRun(QUILLORA_TASKDIALOG_PASCAL_WORKDIR, cases, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, TaskDialogPascal, ::testing::ValuesIn(taskDialogPascalBuilds),

@@ -35,7 +35,8 @@ std::vector<TaskDialogCodeCase> copiedCases(CodeTarget target) {
     for (CopiedText& copied : readCopiedCode(copiedKindOf(target))) {
         const std::optional<TaskDialogCopy> copy = copyNamed(copied.file.name);
         if (!copy) throw std::runtime_error(copied.file.name + " is the name of no copy");
-        cases.push_back({copied.file.name, designs[copy->design].design, copy->form, std::move(copied.text)});
+        cases.push_back({copied.file.name, designs[copy->design].design, copy->form, std::move(copied.text),
+                         designs[copy->design].expandButtonCaption});
     }
     return cases;
 }
@@ -57,7 +58,8 @@ TEST_P(CopiedTaskDialogComponent, ReadsIntoTheLibrarysClass) {
     for (CopiedText& copied : readCopiedCode(copiedKindOf(GetParam()))) {
         const std::optional<TaskDialogCopy> copy = copyNamed(copied.file.name);
         if (!copy) throw std::runtime_error(copied.file.name + " is the name of no copy");
-        cases.push_back({copied.file.name, designs[copy->design].design, std::move(copied.text)});
+        cases.push_back({copied.file.name, designs[copy->design].design, std::move(copied.text),
+                         designs[copy->design].expandButtonCaption});
     }
     expectTaskDialogComponentsRead(work, cases, GetParam());
 }
@@ -78,8 +80,8 @@ TEST_P(CopiedTaskDialogC, CompilesAndRunsItsAnswersBlocksUnderWine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Standards, CopiedTaskDialogC,
-    ::testing::Values(TaskDialogCStandard{"cxx17", true, QUILLORA_MINGW64_CXX, nullptr, "-std=c++17", "cpp"},
-                      TaskDialogCStandard{"c11", false, QUILLORA_MINGW64_CC, nullptr, "-std=c11", "c"}),
+    ::testing::Values(TaskDialogCStandard{"cxx17", RunChoice::Every, QUILLORA_MINGW64_CXX, nullptr, "-std=c++17", "cpp"},
+                      TaskDialogCStandard{"c11", RunChoice::First, QUILLORA_MINGW64_CC, nullptr, "-std=c11", "c"}),
     [](const ::testing::TestParamInfo<TaskDialogCStandard>& standard) { return standard.param.name; });
 
 }  // namespace

@@ -79,7 +79,7 @@ begin
   for Common := Low(Common) to High(Common) do
     if (Common in Shown) and (Requested = CommonButtonIds[Common]) then Exit(Requested);
   if Dialog.Buttons.Count > 0 then Exit(100);
-  for Common := Low(Common) to High(Common) do
+  for Common in CommonButtonsShown do
     if Common in Shown then Exit(CommonButtonIds[Common]);
   Result := 1;
 end;

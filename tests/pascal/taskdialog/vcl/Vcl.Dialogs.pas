@@ -17,6 +17,18 @@
 // proves names, types and logic, not the VCL itself: how the VCL hands the
 // dialog to Windows is not documented, and the stand-in takes a button's
 // ModalResult as its answer.
+//
+// Where the documentation is silent, the stand-in assumes, and so does the
+// code it checks:
+//  - After Execute, Flags holds the check box's state: the common idiom
+//    "tfVerificationFlagChecked in Flags" reads it. The docwiki documents
+//    tfVerificationFlagChecked only as the box's state when the dialog opens.
+//  - ExpandButtonCaption, the one caption Delphi has for the control that
+//    unfolds the details, reaches Windows as one of its two captions, and
+//    Windows shows it in both states: Microsoft documents that each of
+//    TASKDIALOGCONFIG's two captions falls back on the other.
+//  - A common button's ModalResult is Windows' id of it (8 for Close), and a
+//    custom one's the ModalResult it was given.
 unit Vcl.Dialogs;
 
 interface
@@ -460,7 +472,7 @@ begin
   if Dialog.Buttons.DefaultButton <> nil then Exit(Dialog.Buttons.DefaultButton.ModalResult);
   if Dialog.DefaultButton in Dialog.CommonButtons then Exit(CommonButtonResults[Dialog.DefaultButton]);
   if Dialog.Buttons.Count > 0 then Exit(Dialog.Buttons[0].ModalResult);
-  for Common := Low(Common) to High(Common) do
+  for Common in CommonButtonsShown do
     if Common in Dialog.CommonButtons then Exit(CommonButtonResults[Common]);
   Result := mrOk;
 end;
