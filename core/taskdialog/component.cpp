@@ -84,10 +84,7 @@ private:
     }
 
     void writeCommonButtons() {
-        std::vector<std::string_view> set;
-        for (const CommonButtonInfo& common : commonButtons) {
-            if (design_.has(common.value)) set.push_back(common.pascalName);
-        }
+        const std::vector<std::string_view> set = pascalCommonButtonNames(design_);
         if (set != std::vector<std::string_view>{info(CommonButton::Ok).pascalName, info(CommonButton::Cancel).pascalName}) {
             property("CommonButtons", setOf(set));
         }

@@ -49,6 +49,14 @@ bool closesWithoutCancelButton(const TaskDialogDesign& design) {
     return design.has(TaskDialogOption::Cancellation) && !design.has(CommonButton::Cancel);
 }
 
+std::vector<std::string_view> pascalCommonButtonNames(const TaskDialogDesign& design) {
+    std::vector<std::string_view> names;
+    for (CommonButton button : pascalCommonButtonOrder) {
+        if (design.has(button)) names.push_back(info(button).pascalName);
+    }
+    return names;
+}
+
 std::vector<TaskDialogFlag> flagsOf(const TaskDialogDesign& design) {
     std::array<bool, taskDialogFlags.size()> set{};
     const auto raise = [&](TaskDialogFlag flag) { set[static_cast<std::size_t>(flag)] = true; };

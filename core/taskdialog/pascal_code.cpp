@@ -124,10 +124,9 @@ private:
 
     void writeButtons() {
         std::string set;
-        for (const CommonButtonInfo& common : commonButtons) {
-            if (!design_.has(common.value)) continue;
+        for (std::string_view name : pascalCommonButtonNames(design_)) {
             if (!set.empty()) set += ", ";
-            set += common.pascalName;
+            set += name;
         }
         statement(dialog_ + ".CommonButtons:=[" + set + "];");
         const DialogButton defaultButton = effectiveDefaultButton(design_);

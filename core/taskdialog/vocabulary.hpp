@@ -63,6 +63,14 @@ inline constexpr std::array<CommonButtonInfo, commonButtonCount> commonButtons{{
     {CommonButton::Close, "TDCBF_CLOSE_BUTTON", "IDCLOSE", "tcbClose", "mrClose", 11, TextId::CommonButtonClose},
 }};
 
+// TTaskDialogCommonButton's order, Delphi's and the LCL's alike: the order
+// in which the IDEs write a set of common buttons.
+inline constexpr std::array<CommonButton, commonButtonCount> pascalCommonButtonOrder{
+    CommonButton::Ok, CommonButton::Yes, CommonButton::No, CommonButton::Cancel, CommonButton::Retry, CommonButton::Close};
+
+// The Pascal names of the design's common buttons, in that order.
+std::vector<std::string_view> pascalCommonButtonNames(const TaskDialogDesign& design);
+
 // The flags the code sets, in the order of their bits, which is also the
 // order of Delphi's and Lazarus's TTaskDialogFlag.
 enum class TaskDialogFlag {
