@@ -10,11 +10,23 @@ namespace quillora {
 namespace {
 
 // "le message" or "le titre", as a refusal names the text.
-TextId roleName(TextRole role) { return role == TextRole::Message ? TextId::ReadingMessage : TextId::ReadingTitle; }
+TextId roleName(TextRole role) {
+    switch (role) {
+        case TextRole::Message: return TextId::ReadingMessage;
+        case TextRole::Title: return TextId::ReadingTitle;
+        case TextRole::TaskDialogText: break;
+    }
+    return TextId::TaskReadingText;
+}
 
 // The same at the start of a sentence.
 TextId roleNameAtStart(TextRole role) {
-    return role == TextRole::Message ? TextId::ReadingMessageAtStart : TextId::ReadingTitleAtStart;
+    switch (role) {
+        case TextRole::Message: return TextId::ReadingMessageAtStart;
+        case TextRole::Title: return TextId::ReadingTitleAtStart;
+        case TextRole::TaskDialogText: break;
+    }
+    return TextId::TaskReadingTextAtStart;
 }
 
 // U+00E9, U+1F600: how a refusal names a code.

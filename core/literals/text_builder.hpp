@@ -18,7 +18,8 @@ namespace quillora {
 
 class SourceCursor;
 
-enum class TextRole { Message, Title };
+// A task dialog's text may hold line breaks wherever it stands.
+enum class TextRole { Message, Title, TaskDialogText };
 
 // What both readers refuse where a text should be: "Quillora attendait le
 // message, un texte écrit dans l'appel, et a trouvé …" at the cursor; a text

@@ -92,13 +92,6 @@ ReadDesign readStyleAlone(std::string_view text, Language language) {
     return {choices, std::nullopt};
 }
 
-std::string refusalText(std::string_view text, const ReadFailure& failure, Language language) {
-    if (!failure.offset) return formatText(TextId::ReadingRefusal, language, {failure.reason});
-    const TextPosition position = positionIn(text, *failure.offset);
-    return formatText(TextId::ReadingRefusalAt, language,
-                      {failure.reason, std::to_string(position.line), std::to_string(position.column)});
-}
-
 }  // namespace
 
 CallReading readMessageBoxCall(std::string_view text, Language language) {

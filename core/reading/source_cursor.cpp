@@ -32,6 +32,13 @@ TextPosition positionIn(std::string_view text, std::size_t offset) {
     return position;
 }
 
+std::string refusalText(std::string_view text, const ReadFailure& failure, Language language) {
+    if (!failure.offset) return formatText(TextId::ReadingRefusal, language, {failure.reason});
+    const TextPosition position = positionIn(text, *failure.offset);
+    return formatText(TextId::ReadingRefusalAt, language,
+                      {failure.reason, std::to_string(position.line), std::to_string(position.column)});
+}
+
 SourceCursor::SourceCursor(std::string_view text, SourceLanguage language, Language refusalLanguage,
                            std::size_t offset)
     : text_(text), language_(language), refusalLanguage_(refusalLanguage), offset_(offset) {}

@@ -32,6 +32,9 @@ struct TextPosition {
 
 TextPosition positionIn(std::string_view text, std::size_t offset);
 
+// The refusal shown to the user: the reason, then where it stands in `text`.
+std::string refusalText(std::string_view text, const ReadFailure& failure, Language language);
+
 class SourceCursor {
 public:
     // `language` is the source's, Delphi or C; `refusalLanguage` the one
