@@ -168,7 +168,8 @@ private:
         }
         const std::size_t valueEnd = expressionEnd(context_.tokens, code, value, code.size());
         if (valueEnd == code.size()) context_.failCutShort(code[i].offset);
-        const std::int64_t index = evaluator_.integer({&code, i + 2, code[i + 1].match}, definition.name);
+        const std::int64_t index =
+            evaluator_.integer({&code, i + 2, code[i + 1].match}, std::string(definition.name) + "[…]");
         if (index < 0 || static_cast<std::size_t>(index) >= buttons_.size()) {
             context_.failAt(code[i + 2].offset, TextId::TaskReadingIndexOutOfRange,
                             {std::to_string(index), context_.quoted(definition.name), std::to_string(buttons_.size())});

@@ -83,7 +83,6 @@ private:
 
     // Evaluates [from, to) of the range on its own.
     std::int64_t inner(std::size_t from, std::size_t to) {
-        const CEvaluator::Depth depth(evaluator_, token(from > 0 ? from - 1 : 0).offset);
         Parser parser(evaluator_, {range_.tokens, range_.begin + from, range_.begin + to});
         return parser.whole();
     }

@@ -38,15 +38,16 @@ private:
             if (context_.codeIs(open, "(") && code[open].match != noMatch) open = code[open].match + 1;
             if (context_.codeIs(open, configType)) ++open;
             if (context_.codeIs(open, "(") && context_.codeIs(open + 1, ")")) return open + 2;  // TASKDIALOGCONFIG()
+            if (open >= code.size()) context_.failCutShort(code[index_[config_].startToken].offset);
             if (!context_.codeIs(open, "{")) {
-                context_.failAt(open < code.size() ? code[open].offset : context_.tokens.text.size(),
+                context_.failAt(code[open].offset,
                                 TextId::TaskReadingCannotEvaluate,
-                                {configType, context_.tokenName(context_.tokens.all(), open)});
+                                {context_.textOf(code[name]), context_.tokenName(context_.tokens.all(), open)});
             }
         } else if (!context_.codeIs(open, "{")) {
             return open;
         }
-        if (code[open].match == noMatch) context_.failCutShort(code[name].offset);
+        if (code[open].match == noMatch) context_.failCutShort(code[index_[config_].startToken].offset);
         std::size_t place = 0;
         for (CTokenRange element : bracedElements(context_, {&code, open, code[open].match + 1u})) {
             if (element.size() > 2 && context_.is(element[0], ".") && context_.is(element[2], "=")) {
