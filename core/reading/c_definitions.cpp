@@ -65,6 +65,7 @@ constexpr std::size_t longestType = 12;
 bool isCKeyword(std::string_view name) { return std::find(keywords.begin(), keywords.end(), name) != keywords.end(); }
 
 std::size_t expressionEnd(const CTokens& tokens, const std::vector<CToken>& list, std::size_t from, std::size_t end) {
+    if (&list == &tokens.code) return from >= end ? end : std::min<std::size_t>(tokens.expressionStops[from], end);
     for (std::size_t i = from; i < end;) {
         const CToken& token = list[i];
         if (isOpening(tokens, token)) {
@@ -81,12 +82,13 @@ std::size_t expressionEnd(const CTokens& tokens, const std::vector<CToken>& list
 
 CDefinitions::CDefinitions(const CTokens& tokens) : tokens_(tokens) {
     const std::vector<CToken>& code = tokens.code;
-    for (std::size_t i = 1; i < code.size(); ++i) {
+    for (std::size_t i = 0; i < code.size(); ++i) {
         if (code[i].kind != CTokenKind::Name) continue;
         const std::string_view name = tokens.textOf(code[i]);
         if (name == "enum") {
             enumeration(i);
-        } else if (!isCKeyword(name) && (endsType(tokens, code[i - 1]) || isPunctuator(tokens, code[i - 1], "::"))) {
+        } else if (i > 0 && !isCKeyword(name) &&
+                   (endsType(tokens, code[i - 1]) || isPunctuator(tokens, code[i - 1], "::"))) {
             declarations(i);
         }
     }

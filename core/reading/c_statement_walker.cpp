@@ -74,8 +74,6 @@ void CStatementWalker::sayLeftOutText(std::size_t from, std::size_t to) {
     }
 }
 
-bool CStatementWalker::watched(std::string_view name) const {
-    return std::find(watched_.begin(), watched_.end(), name) != watched_.end();
-}
+bool CStatementWalker::watched(std::string_view name) const { return watched_.contains(name); }
 
 }  // namespace quillora

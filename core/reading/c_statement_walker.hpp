@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <optional>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "reading/c_reading_context.hpp"
@@ -17,8 +18,8 @@ namespace quillora {
 class CStatementWalker {
 public:
     // `watched`: the names whose mention in a branch left out is said.
-    CStatementWalker(CReadingContext& context, std::vector<std::string_view> watched)
-        : context_(context), watched_(std::move(watched)) {}
+    CStatementWalker(CReadingContext& context, const std::vector<std::string_view>& watched)
+        : context_(context), watched_(watched.begin(), watched.end()) {}
 
     // Calls `visit(i)` on each code token from `from` to `to` that runs;
     // `visit` answers where to go on (after i), or none to stop there.
@@ -55,7 +56,7 @@ private:
     bool watched(std::string_view name) const;
 
     CReadingContext& context_;
-    std::vector<std::string_view> watched_;
+    std::unordered_set<std::string_view> watched_;
     std::size_t conditionalUntil_ = 0;
 };
 

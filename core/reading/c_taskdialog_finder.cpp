@@ -15,9 +15,13 @@ constexpr std::array<std::string_view, 5> zeroingFunctions{"ZeroMemory", "Secure
 constexpr std::array<std::string_view, 6> assignments{"=", "|=", "&=", "^=", "+=", "-="};
 
 // Whether the call whose opening parenthesis is code token `open` shows
-// Delphi's signs: TaskDialog(Handle, 0, 'Titre', …) is Pascal's.
+// Delphi's signs: TaskDialog(Handle, 0, 'Titre', …) is Pascal's. A call
+// never closed shows none.
 bool inDelphi(const CReadingContext& context, std::size_t open) {
-    return languageShownFrom(context.tokens.text, context.tokens.code[open].end()) == SourceLanguage::Delphi;
+    const std::vector<CToken>& code = context.tokens.code;
+    if (code[open].match == noMatch) return false;
+    const std::string_view call = context.tokens.text.substr(0, code[code[open].match].end());
+    return languageShownFrom(call, code[open].end()) == SourceLanguage::Delphi;
 }
 
 }  // namespace
@@ -110,14 +114,22 @@ void CConfigIndex::alias(std::size_t i) {
 }
 
 void CConfigIndex::call(std::size_t i) {
-    const std::string_view name = context_.textOf(context_.tokens.code[i]);
+    const std::vector<CToken>& code = context_.tokens.code;
+    const std::string_view name = context_.textOf(code[i]);
     if (zeroes(name)) {
         if (const std::optional<std::size_t> target = pathArgument(context_, i + 2)) touch(*target, i, false);
-    } else if (name == "TaskDialogIndirect" && !inDelphi(context_, i + 1)) {
+        return;
+    }
+    const bool indirect = name == "TaskDialogIndirect";
+    const bool member = i > 0 && (context_.codeIs(i - 1, ".") || context_.codeIs(i - 1, "->"));
+    // A call in the arguments of one already weighed is no dialog of its own.
+    if (!(indirect || (name == "TaskDialog" && !member && !shortCall_)) || i < weighedUntil_) return;
+    if (code[i + 1].match != noMatch) weighedUntil_ = code[i + 1].match;
+    if (inDelphi(context_, i + 1)) return;
+    if (indirect) {
         const std::optional<std::size_t> target = pathArgument(context_, i + 2);
         indirectCalls_.emplace_back(i, target ? configAt(*target) : std::nullopt);
-    } else if (name == "TaskDialog" && !shortCall_ && !(i > 0 && (context_.codeIs(i - 1, ".") || context_.codeIs(i - 1, "->"))) &&
-               !inDelphi(context_, i + 1)) {
+    } else {
         shortCall_ = i;
     }
 }
@@ -148,8 +160,9 @@ std::optional<std::size_t> CConfigIndex::configAt(std::size_t i) const {
 std::optional<std::size_t> CConfigIndex::declaredAt(std::size_t i) const {
     const auto found = declared_.find(context_.textOf(context_.tokens.code[i]));
     if (found == declared_.end()) return std::nullopt;
-    const auto at = std::find_if(found->second.begin(), found->second.end(), [&](const Declared& d) { return d.token == i; });
-    return at == found->second.end() ? std::nullopt : std::optional<std::size_t>(at->config);
+    const auto at = std::partition_point(found->second.begin(), found->second.end(),
+                                         [&](const Declared& d) { return d.token < i; });
+    return at == found->second.end() || at->token != i ? std::nullopt : std::optional<std::size_t>(at->config);
 }
 
 std::vector<std::string_view> CConfigIndex::namesOf(std::size_t config) const {

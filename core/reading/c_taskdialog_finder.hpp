@@ -72,6 +72,7 @@ private:
     std::unordered_map<std::string_view, std::size_t> undeclared_;         // configs the text only fills
     std::unordered_map<std::string_view, std::size_t> firstTouch_;         // a name's first zeroing or setting
     std::optional<std::size_t> shortCall_;
+    std::size_t weighedUntil_ = 0;  // the end of the last call whose language was weighed
     std::vector<std::pair<std::size_t, std::optional<std::size_t>>> indirectCalls_;  // TaskDialogIndirect, its config
 };
 

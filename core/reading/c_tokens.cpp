@@ -92,6 +92,7 @@ public:
         endDirective();
         if (skippingFrom_) tokens_.skipped.push_back({skippedBegin_, text.size()});
         pairBrackets(tokens_, tokens_.code, 0);
+        findExpressionStops();
         return std::move(tokens_);
     }
 
@@ -216,6 +217,25 @@ private:
                 skippingFrom_.reset();
             }
             --openConditionals_;
+        }
+    }
+
+    // From the last token back, so that each is known in one step.
+    void findExpressionStops() {
+        const std::vector<CToken>& code = tokens_.code;
+        std::vector<std::uint32_t>& stops = tokens_.expressionStops;
+        stops.resize(code.size() + 1);
+        stops[code.size()] = static_cast<std::uint32_t>(code.size());
+        for (std::size_t i = code.size(); i-- > 0;) {
+            const CToken& token = code[i];
+            const char c = token.kind == CTokenKind::Punctuator && token.length == 1 ? tokens_.text[token.offset] : '\0';
+            if (c == '(' || c == '[' || c == '{') {
+                stops[i] = token.match == noMatch ? static_cast<std::uint32_t>(code.size()) : stops[token.match + 1];
+            } else if (c == ')' || c == ']' || c == '}' || c == ',' || c == ';') {
+                stops[i] = static_cast<std::uint32_t>(i);
+            } else {
+                stops[i] = stops[i + 1];
+            }
         }
     }
 

@@ -69,6 +69,9 @@ struct CSkippedText {
 struct CTokens {
     std::string_view text;
     std::vector<CToken> code;        // the code, first branches only, no directive
+    // For each code token, where an expression that starts there ends: the
+    // first , ; or closing bracket outside the brackets it opens, or the end.
+    std::vector<std::uint32_t> expressionStops;
     std::vector<CToken> directives;  // the tokens of the #define bodies
     std::vector<CMacro> macros;      // in the order of the text
     std::vector<CSkippedText> skipped;

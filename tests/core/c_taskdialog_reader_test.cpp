@@ -605,6 +605,19 @@ TaskDialogIndirect(&config, nullptr, &radio, nullptr);)c",
              d.defaultRadioButton = 0;
          },
          {}},
+        {"ids of an enum that opens the text, matched by their value",
+         R"c(enum { IDR_FAST = 10, IDR_SAFE };
+TASKDIALOG_BUTTON radios[] = { { IDR_FAST, L"Fast" }, { IDR_SAFE, L"Safe" } };
+TASKDIALOGCONFIG c = { sizeof c };
+c.pRadioButtons = radios;
+c.cRadioButtons = ARRAYSIZE(radios);
+c.nDefaultRadioButton = 11;
+TaskDialogIndirect(&c, NULL, &radio, NULL);)c",
+         [](TaskDialogDesign& d) {
+             d.radioButtons = {"Fast", "Safe"};
+             d.defaultRadioButton = 1;
+         },
+         {}},
         {"no radio button selected, a count smaller than the array, a command link's note after CR LF",
          R"c(TASKDIALOG_BUTTON radios[] = {{1, L"A"}, {2, L"B"}, {3, L"C"}};
 TASKDIALOG_BUTTON links[] = {{10, L"Install\r\nRecommended"}};
