@@ -20,7 +20,8 @@ public:
         if (!count) return {};
         if (count->value < 0 || static_cast<std::size_t>(count->value) > buttons_.size()) {
             context_.failAt(count->offset, TextId::TaskReadingCountOverArray,
-                            {countMember, std::to_string(count->value), context_.quoted(name_), std::to_string(buttons_.size())});
+                            {countMember, std::to_string(count->value), context_.quoted(name_),
+                             std::to_string(buttons_.size())});
         }
         buttons_.resize(static_cast<std::size_t>(count->value));
         return std::move(buttons_);
@@ -142,8 +143,9 @@ private:
     // a[1].pszButtonText = …; a[1] = {…}; from the array's definition to the dialog's call.
     void assignments(const CDefinition& definition) {
         const std::vector<CToken>& code = context_.tokens.code;
-        const auto declared = std::lower_bound(code.begin(), code.end(), definition.offset,
-                                               [](const CToken& token, std::size_t offset) { return token.offset < offset; });
+        const auto declared =
+            std::lower_bound(code.begin(), code.end(), definition.offset,
+                             [](const CToken& token, std::size_t offset) { return token.offset < offset; });
         if (declared == code.end() || declared->offset != definition.offset) return;
         CStatementWalker walker(context_, {definition.name});
         walker.walk(static_cast<std::size_t>(declared - code.begin()) + 1, end_, [&](std::size_t i) {

@@ -57,7 +57,9 @@ public:
         }
         design_.footerIcon = icon(ConfigField::FooterIcon, "TDF_USE_HICON_FOOTER");
         design_.footerText = text(ConfigField::Footer);
-        if (const std::optional<CTokenRange> callback = value(ConfigField::Callback)) readCallback(evaluator_, *callback);
+        if (const std::optional<CTokenRange> callback = value(ConfigField::Callback)) {
+            readCallback(evaluator_, *callback);
+        }
         if (integer(ConfigField::Width) != 0) context_.leave(LeftAside::OtherOption);
         return std::move(design_);
     }
@@ -130,7 +132,9 @@ private:
 
     std::vector<ReadButton> buttons(ConfigField array, ConfigField count) {
         std::optional<ButtonCount> counted;
-        if (const std::optional<CTokenRange> set = value(count)) counted = ButtonCount{integer(count), set->front().offset};
+        if (const std::optional<CTokenRange> set = value(count)) {
+            counted = ButtonCount{integer(count), set->front().offset};
+        }
         return readButtonArray(evaluator_, value(array), counted, memberOf(array).name, memberOf(count).name, end_);
     }
 
@@ -179,7 +183,8 @@ private:
         const std::optional<CTokenRange> chosen = value(ConfigField::DefaultRadioButton);
         if (!chosen) return;
         const ButtonId id = idValue(evaluator_, *chosen);
-        const auto found = std::find_if(read.begin(), read.end(), [&](const ReadButton& radio) { return radio.id == id; });
+        const auto found =
+            std::find_if(read.begin(), read.end(), [&](const ReadButton& radio) { return radio.id == id; });
         if (found != read.end()) {
             design_.defaultRadioButton = static_cast<std::size_t>(found - read.begin());
         } else {

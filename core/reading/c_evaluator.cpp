@@ -347,7 +347,9 @@ std::int64_t CEvaluator::definitionValueOnce(const CDefinition& definition, std:
             if (definition.value.empty()) throw notConstant;
             return Parser(*this, definition.value).whole();
         case CDefinitionKind::Variable: {
-            if (definition.value.empty() || definition.isArray || !hasConstType(context_, definition)) throw notConstant;
+            if (definition.value.empty() || definition.isArray || !hasConstType(context_, definition)) {
+                throw notConstant;
+            }
             CTokenRange value = definition.value;
             if (isBraced(context_, value)) {
                 const std::vector<CTokenRange> elements = bracedElements(context_, value);

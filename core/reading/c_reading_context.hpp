@@ -31,6 +31,12 @@ public:
     bool codeIs(std::size_t i, std::string_view spelling) const {
         return i < tokens.code.size() && is(tokens.code[i], spelling);
     }
+    bool codeIsOneOf(std::size_t i, std::initializer_list<std::string_view> spellings) const {
+        for (std::string_view spelling : spellings) {
+            if (codeIs(i, spelling)) return true;
+        }
+        return false;
+    }
     bool codeIsName(std::size_t i) const { return i < tokens.code.size() && tokens.code[i].kind == CTokenKind::Name; }
 
     void leave(LeftAside what) { leftAside_[static_cast<std::size_t>(what)] = true; }
@@ -45,7 +51,8 @@ public:
     std::string tokenName(const CTokenRange& range, std::size_t i) const;
     std::string quoted(std::string_view text) const { return cursor_.quoted(SourceCursor::shortened(text)); }
 
-    [[noreturn]] void failAt(std::size_t offset, TextId id, std::initializer_list<std::string_view> arguments = {}) const {
+    [[noreturn]] void failAt(std::size_t offset, TextId id,
+                             std::initializer_list<std::string_view> arguments = {}) const {
         cursor_.failAt(offset, id, arguments);
     }
     // Where the tokens run out inside a statement begun at `offset`: the

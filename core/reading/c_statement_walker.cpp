@@ -9,11 +9,10 @@ std::size_t CStatementWalker::statementEnd(std::size_t i) const {
     for (;;) {
         if (i >= code.size()) return code.size();
         if (context_.codeIs(i, "{")) return code[i].match == noMatch ? code.size() : code[i].match + 1;
-        const bool headed = context_.codeIs(i, "if") || context_.codeIs(i, "while") || context_.codeIs(i, "for") ||
-                            context_.codeIs(i, "switch");
+        const bool headed = context_.codeIsOneOf(i, {"if", "while", "for", "switch"});
         if (headed && context_.codeIs(i + 1, "(") && code[i + 1].match != noMatch) {
             i = code[i + 1].match + 1;  // the statement it runs follows
-        } else if (headed || context_.codeIs(i, "do") || context_.codeIs(i, "else")) {
+        } else if (headed || context_.codeIsOneOf(i, {"do", "else"})) {
             ++i;
         } else {
             break;
@@ -21,10 +20,8 @@ std::size_t CStatementWalker::statementEnd(std::size_t i) const {
     }
     for (std::size_t j = i; j < code.size(); ++j) {
         if (context_.codeIs(j, ";")) return j + 1;
-        if (context_.codeIs(j, ")") || context_.codeIs(j, "]") || context_.codeIs(j, "}")) return j;
-        if ((context_.codeIs(j, "(") || context_.codeIs(j, "[") || context_.codeIs(j, "{")) && code[j].match != noMatch) {
-            j = code[j].match;
-        }
+        if (context_.codeIsOneOf(j, {")", "]", "}"})) return j;
+        if (context_.codeIsOneOf(j, {"(", "[", "{"}) && code[j].match != noMatch) j = code[j].match;
     }
     return code.size();
 }

@@ -35,7 +35,7 @@ std::optional<std::size_t> pathArgument(const CReadingContext& context, std::siz
     if (context.codeIs(i, "::")) ++i;
     if (!context.codeIsName(i)) return std::nullopt;
     std::size_t last = i++;
-    while ((context.codeIs(i, ".") || context.codeIs(i, "->") || context.codeIs(i, "::")) && context.codeIsName(i + 1)) {
+    while (context.codeIsOneOf(i, {".", "->", "::"}) && context.codeIsName(i + 1)) {
         last = i + 1;
         i += 2;
     }
@@ -44,8 +44,7 @@ std::optional<std::size_t> pathArgument(const CReadingContext& context, std::siz
 }
 
 std::optional<std::size_t> assignedMember(const CReadingContext& context, std::size_t i) {
-    if (!context.codeIsName(i) || !(context.codeIs(i + 1, ".") || context.codeIs(i + 1, "->")) ||
-        !context.codeIsName(i + 2)) {
+    if (!context.codeIsName(i) || !context.codeIsOneOf(i + 1, {".", "->"}) || !context.codeIsName(i + 2)) {
         return std::nullopt;
     }
     for (std::string_view assignment : assignments) {
@@ -73,18 +72,12 @@ CConfigIndex::CConfigIndex(const CReadingContext& context) : context_(context) {
 
 void CConfigIndex::declaration(std::size_t i) {
     std::size_t j = i + 1;
-    while (context_.codeIs(j, "const") || context_.codeIs(j, "volatile")) ++j;
+    while (context_.codeIsOneOf(j, {"const", "volatile"})) ++j;
     bool indirect = false;
-    for (; context_.codeIs(j, "*") || context_.codeIs(j, "&") || context_.codeIs(j, "&&") || context_.codeIs(j, "const");
-         ++j) {
-        indirect = indirect || !context_.codeIs(j, "const");
-    }
+    for (; context_.codeIsOneOf(j, {"*", "&", "&&", "const"}); ++j) indirect = indirect || !context_.codeIs(j, "const");
     if (!context_.codeIsName(j) || isCKeyword(context_.textOf(context_.tokens.code[j]))) return;
     const std::size_t next = j + 1;
-    if (!(context_.codeIs(next, "=") || context_.codeIs(next, "{") || context_.codeIs(next, ";") ||
-          context_.codeIs(next, ",") || context_.codeIs(next, ")"))) {
-        return;
-    }
+    if (!context_.codeIsOneOf(next, {"=", "{", ";", ",", ")"})) return;
     const std::string_view name = context_.textOf(context_.tokens.code[j]);
     if (indirect && context_.codeIs(next, "=")) {
         if (const std::optional<std::size_t> target = pathArgument(context_, next + 1)) {
@@ -102,9 +95,7 @@ void CConfigIndex::declaration(std::size_t i) {
 
 void CConfigIndex::alias(std::size_t i) {
     std::size_t j = i + 1;
-    while (context_.codeIs(j, "const") || context_.codeIs(j, "*") || context_.codeIs(j, "&") || context_.codeIs(j, "&&")) {
-        ++j;
-    }
+    while (context_.codeIsOneOf(j, {"const", "*", "&", "&&"})) ++j;
     if (!context_.codeIsName(j) || !context_.codeIs(j + 1, "=")) return;
     if (const std::optional<std::size_t> target = pathArgument(context_, j + 2)) {
         if (const std::optional<std::size_t> config = configAt(*target)) {
@@ -121,7 +112,7 @@ void CConfigIndex::call(std::size_t i) {
         return;
     }
     const bool indirect = name == "TaskDialogIndirect";
-    const bool member = i > 0 && (context_.codeIs(i - 1, ".") || context_.codeIs(i - 1, "->"));
+    const bool member = i > 0 && context_.codeIsOneOf(i - 1, {".", "->"});
     // A call in the arguments of one already weighed is no dialog of its own.
     if (!(indirect || (name == "TaskDialog" && !member && !shortCall_)) || i < weighedUntil_) return;
     if (code[i + 1].match != noMatch) weighedUntil_ = code[i + 1].match;
@@ -150,7 +141,8 @@ std::optional<std::size_t> CConfigIndex::configAt(std::size_t i) const {
     const std::string_view name = context_.textOf(context_.tokens.code[i]);
     if (const auto found = declared_.find(name); found != declared_.end()) {
         const std::vector<Declared>& list = found->second;
-        const auto after = std::partition_point(list.begin(), list.end(), [&](const Declared& d) { return d.token <= i; });
+        const auto after =
+            std::partition_point(list.begin(), list.end(), [&](const Declared& d) { return d.token <= i; });
         if (after != list.begin()) return (after - 1)->config;
     }
     if (const auto found = undeclared_.find(name); found != undeclared_.end()) return found->second;
@@ -189,7 +181,9 @@ std::optional<CTaskDialogPlace> CConfigIndex::firstDialog() const {
     }
     if (first) return first;
     for (const auto& [token, config] : indirectCalls_) {
-        if (!config || !configs_[*config].filled) return CTaskDialogPlace{CTaskDialogPlace::Kind::UnfilledConfig, token, 0};
+        if (!config || !configs_[*config].filled) {
+            return CTaskDialogPlace{CTaskDialogPlace::Kind::UnfilledConfig, token, 0};
+        }
     }
     return std::nullopt;
 }

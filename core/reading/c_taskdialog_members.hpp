@@ -81,13 +81,6 @@ constexpr const ConfigMember* configMember(std::string_view name) {
     return found == configMembers.end() ? nullptr : &*found;
 }
 
-// The first member at `place`: the one an initializer in the structure's
-// order sets there.
-constexpr const ConfigMember& memberAt(std::size_t place) {
-    return *std::find_if(configMembers.begin(), configMembers.end(),
-                         [&](const ConfigMember& member) { return member.place == place; });
-}
-
 inline constexpr std::string_view configType = "TASKDIALOGCONFIG";
 inline constexpr std::string_view buttonType = "TASKDIALOG_BUTTON";
 inline constexpr std::array<std::string_view, 2> buttonMembers{"nButtonID", "pszButtonText"};

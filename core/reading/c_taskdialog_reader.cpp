@@ -24,7 +24,8 @@ public:
         const CConfig& config = index_[config_];
         std::size_t from = config.startToken;
         if (config.declarationName) from = initializer(*config.declarationName);
-        const std::size_t end = walker_.walk(from, context_.tokens.code.size(), [this](std::size_t i) { return statement(i); });
+        const std::size_t end =
+            walker_.walk(from, context_.tokens.code.size(), [this](std::size_t i) { return statement(i); });
         return designOf(evaluator_, members_, end);
     }
 
@@ -71,7 +72,9 @@ private:
     const ConfigMember& knownMember(std::size_t token) const {
         const CToken& member = context_.tokens.code[token];
         const ConfigMember* known = configMember(context_.textOf(member));
-        if (!known) context_.failAt(member.offset, TextId::TaskReadingUnknownMember, {configType, context_.textOf(member)});
+        if (!known) {
+            context_.failAt(member.offset, TextId::TaskReadingUnknownMember, {configType, context_.textOf(member)});
+        }
         return *known;
     }
 
@@ -173,6 +176,23 @@ TaskDialogDesign readShortCall(CEvaluator& evaluator, std::size_t call) {
     return designOf(evaluator, members, close);
 }
 
+// TaskDialogIndirect(&config, …) where the text does not fill config: named
+// by its argument as written, « m_config », « &pages[0] ».
+[[noreturn]] void refuseUnfilled(const CReadingContext& context, std::size_t call) {
+    const std::vector<CToken>& code = context.tokens.code;
+    const std::size_t first = call + 2;
+    const std::size_t end = expressionEnd(context.tokens, code, first, code.size());
+    const std::optional<std::size_t> path = pathArgument(context, first);
+    std::string named = context.tokenName(context.tokens.all(), first);
+    if (path) {
+        named = context.quoted(context.textOf(code[*path]));
+    } else if (end > first) {
+        const std::size_t from = code[first].offset;
+        named = context.quoted(context.tokens.text.substr(from, code[end - 1].end() - from));
+    }
+    context.failAt(code[call].offset, TextId::TaskReadingConfigNotFilled, {named});
+}
+
 }  // namespace
 
 TaskDialogReading readCTaskDialog(std::string_view text, Language language) {
@@ -186,13 +206,7 @@ TaskDialogReading readCTaskDialog(std::string_view text, Language language) {
         switch (place->kind) {
             case CTaskDialogPlace::Kind::Config: design = ConfigReader(evaluator, index, place->config).read(); break;
             case CTaskDialogPlace::Kind::ShortCall: design = readShortCall(evaluator, place->token); break;
-            case CTaskDialogPlace::Kind::UnfilledConfig: {
-                const CToken& call = context.tokens.code[place->token];
-                const std::optional<std::size_t> argument = pathArgument(context, place->token + 2);
-                const std::string named = argument ? context.quoted(context.textOf(context.tokens.code[*argument]))
-                                                   : context.tokenName(context.tokens.all(), place->token + 2);
-                context.failAt(call.offset, TextId::TaskReadingConfigNotFilled, {named});
-            }
+            case CTaskDialogPlace::Kind::UnfilledConfig: refuseUnfilled(context, place->token);
         }
         return TaskDialogRead{std::move(design), CodeTarget::C, false, context.leftAside()};
     } catch (const ReadFailure& failure) {

@@ -140,7 +140,9 @@ std::optional<std::string> literals(const CReadingContext& context, const CToken
 std::string textValue(CEvaluator& evaluator, const CTokenRange& range) {
     CReadingContext& context = evaluator.context();
     for (std::size_t i = 0; i < range.size(); ++i) {
-        if (range[i].kind == CTokenKind::UnclosedLiteral) context.failAt(range[i].offset, TextId::ReadingStringNotClosed);
+        if (range[i].kind == CTokenKind::UnclosedLiteral) {
+            context.failAt(range[i].offset, TextId::ReadingStringNotClosed);
+        }
     }
     CTokenRange value = uncast(context, range);
     if (value.empty()) context.failExpecting(range, 0, context.phrase(TextId::TaskReadingValuePhrase));
@@ -156,7 +158,8 @@ std::string textValue(CEvaluator& evaluator, const CTokenRange& range) {
     } else {
         // A name of the text, maybe qualified, maybe with .c_str() or .data().
         std::size_t last = 0;
-        while (last + 2 < value.size() && context.is(value[last + 1], "::") && value[last + 2].kind == CTokenKind::Name) {
+        while (last + 2 < value.size() && context.is(value[last + 1], "::") &&
+               value[last + 2].kind == CTokenKind::Name) {
             last += 2;
         }
         const bool accessor = value.size() == last + 5 && context.is(value[last + 1], ".") &&

@@ -59,7 +59,8 @@ void pairBrackets(const CTokens& all, std::vector<CToken>& tokens, std::size_t f
 class Tokenizer {
 public:
     explicit Tokenizer(std::string_view text) {
-        tokens_.text = text.substr(0, std::min<std::size_t>(text.size(), std::numeric_limits<std::uint32_t>::max() - 1));
+        constexpr std::size_t longest = std::numeric_limits<std::uint32_t>::max() - 1;
+        tokens_.text = text.substr(0, std::min(text.size(), longest));
     }
 
     CTokens run() {
@@ -138,11 +139,11 @@ private:
         const std::size_t end = nameEnd(text, i_);
         const std::string_view spelling = text.substr(i_, end - i_);
         const char next = end < text.size() ? text[end] : '\0';
-        if (next == '"' && std::find(std::begin(rawPrefixes), std::end(rawPrefixes), spelling) != std::end(rawPrefixes)) {
-            return rawString(end);
-        }
-        if ((next == '"' || next == '\'') &&
-            std::find(std::begin(stringPrefixes), std::end(stringPrefixes), spelling) != std::end(stringPrefixes)) {
+        const auto among = [spelling](const auto& prefixes) {
+            return std::find(std::begin(prefixes), std::end(prefixes), spelling) != std::end(prefixes);
+        };
+        if (next == '"' && among(rawPrefixes)) return rawString(end);
+        if ((next == '"' || next == '\'') && among(stringPrefixes)) {
             return literal(i_, end, next == '"' ? CTokenKind::String : CTokenKind::Character);
         }
         emit(CTokenKind::Name, i_, end);
@@ -228,7 +229,8 @@ private:
         stops[code.size()] = static_cast<std::uint32_t>(code.size());
         for (std::size_t i = code.size(); i-- > 0;) {
             const CToken& token = code[i];
-            const char c = token.kind == CTokenKind::Punctuator && token.length == 1 ? tokens_.text[token.offset] : '\0';
+            const bool single = token.kind == CTokenKind::Punctuator && token.length == 1;
+            const char c = single ? tokens_.text[token.offset] : '\0';
             if (c == '(' || c == '[' || c == '{') {
                 stops[i] = token.match == noMatch ? static_cast<std::uint32_t>(code.size()) : stops[token.match + 1];
             } else if (c == ')' || c == ']' || c == '}' || c == ',' || c == ';') {

@@ -220,11 +220,11 @@ int ask_backup(HWND owner)
 })c",
          [](TaskDialogDesign& d) {
              d.windowTitle = "Backup";
-             d.mainInstruction = "Your files were last backed up 12 days ago";
              d.mainIcon = Information;
+             d.mainInstruction = "Your files were last backed up 12 days ago";
+             option(d, {TaskDialogOption::Cancellation});
              d.customButtons = {{"Back up now", ""}, {"Remind me tomorrow", ""}};
              d.defaultButton = CustomButtonRef{1};
-             option(d, {TaskDialogOption::Cancellation});
          },
          {}},
         {"a C++ aggregate in the structure's order, nullptr, braces around the union",
