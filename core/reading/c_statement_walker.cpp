@@ -1,6 +1,7 @@
 #include "reading/c_statement_walker.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace quillora {
 
@@ -29,13 +30,44 @@ std::size_t CStatementWalker::statementEnd(std::size_t i) const {
 std::size_t CStatementWalker::afterElse(std::size_t i) {
     std::size_t end = statementEnd(i + 1);
     while (context_.codeIs(end, "else")) end = statementEnd(end + 1);
-    for (std::size_t k = i + 1; k < end; ++k) {
+    sayIfNamed(i + 1, end);
+    return end;
+}
+
+std::size_t CStatementWalker::afterLaterCases(std::size_t i) {
+    const LaterCases later = laterCases_.back();
+    laterCases_.pop_back();
+    if (i >= later.to) return i;
+    sayIfNamed(i, later.to);
+    return later.to;
+}
+
+void CStatementWalker::sayIfNamed(std::size_t from, std::size_t to) {
+    for (std::size_t k = from; k < to; ++k) {
         if (context_.codeIsName(k) && watched(context_.textOf(context_.tokens.code[k]))) {
             context_.leave(LeftAside::ConditionalCode);
-            break;
+            return;
         }
     }
-    return end;
+}
+
+void CStatementWalker::enterSwitch(std::size_t i) {
+    const std::vector<CToken>& code = context_.tokens.code;
+    if (!context_.codeIs(i + 1, "(") || code[i + 1].match == noMatch) return;
+    const std::size_t open = code[i + 1].match + 1;
+    if (!context_.codeIs(open, "{") || code[open].match == noMatch) return;
+    const std::size_t close = code[open].match;
+    if (i >= conditionalUntil_) conditionalUntil_ = close + 1;
+    // The second label of the switch's own block; a nested block's are its own.
+    bool first = true;
+    for (std::size_t k = open + 1; k < close; ++k) {
+        if (context_.codeIsOneOf(k, {"{", "("}) && code[k].match != noMatch) {
+            k = code[k].match;
+        } else if (context_.codeIsOneOf(k, {"case", "default"}) && !std::exchange(first, false)) {
+            laterCases_.push_back({k, close});
+            return;
+        }
+    }
 }
 
 void CStatementWalker::enterIf(std::size_t i) {

@@ -454,6 +454,29 @@ if (IsIconic(hwnd)) {
 tdc.pszContent = installed ? L"Update" : L"Install";
 TaskDialogIndirect(&tdc, NULL, NULL, NULL);)c",
          [](TaskDialogDesign& d) { d.content = "Update"; }, {ConditionalCode}},
+        {"switch: the first case",
+         R"c(TASKDIALOGCONFIG config = { 0 };
+config.cbSize = sizeof(TASKDIALOGCONFIG);
+config.pszMainInstruction = L"Saved";
+switch (severity) {
+case Severity::Warning:
+    config.pszMainIcon = TD_WARNING_ICON;
+    break;
+case Severity::Error: {
+    config.pszMainIcon = TD_ERROR_ICON;
+    break;
+}
+default:
+    config.pszMainIcon = TD_INFORMATION_ICON;
+}
+config.dwCommonButtons = TDCBF_OK_BUTTON;
+TaskDialogIndirect(&config, nullptr, nullptr, nullptr);)c",
+         [](TaskDialogDesign& d) {
+             d.mainInstruction = "Saved";
+             d.mainIcon = Warning;
+             common(d, {Ok});
+         },
+         {ConditionalCode}},
         {"a guard around a constant the old headers lack; an if around the whole dialog says nothing",
          R"c(#ifndef TDF_SIZE_TO_CONTENT
 #define TDF_SIZE_TO_CONTENT 0x01000000
