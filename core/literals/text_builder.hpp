@@ -18,7 +18,8 @@ namespace quillora {
 
 class SourceCursor;
 
-// A task dialog's text may hold line breaks wherever it stands.
+// A title holds one line; a message and any text of a task dialog, as many
+// as they like.
 enum class TextRole { Message, Title, TaskDialogText };
 
 // What both readers refuse where a text should be: "Quillora attendait le

@@ -168,7 +168,8 @@ private:
             emit(CTokenKind::UnclosedLiteral, i_, lineEnd(text, quote));
             return true;
         }
-        const std::string closing = ")" + std::string(text.substr(quote + 1, open - quote - 1)) + "\"";
+        std::string closing(1, ')');
+        closing.append(text.substr(quote + 1, open - quote - 1)).push_back('"');
         const std::size_t close = text.find(closing, open + 1);
         if (close == std::string_view::npos) {
             emit(CTokenKind::UnclosedLiteral, i_, text.size());
