@@ -94,6 +94,7 @@ private:
                 i = closing(i);
             } else if (at(i, "?")) {
                 const std::size_t colon = matchingColon(i + 1);
+                const CEvaluator::Depth depth(evaluator_, token(i).offset);
                 context_.leave(LeftAside::ConditionalCode);
                 const std::int64_t value = inner(i + 1, colon);
                 pos_ = end_;
