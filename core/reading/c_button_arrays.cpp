@@ -31,7 +31,7 @@ private:
     // Where the array's elements are: in place, or in a definition of the text.
     void find(const CTokenRange& value) {
         const CEvaluator::Depth depth(evaluator_, value.empty() ? context_.tokens.text.size() : value.front().offset);
-        CTokenRange array = withoutParentheses(context_, value);
+        CTokenRange array = withoutParentheses(context_.tokens, value);
         if (array.empty()) context_.failExpecting(value, 0, context_.phrase(TextId::TaskReadingValuePhrase));
         if (array.size() == 1 && (context_.is(array[0], "NULL") || context_.is(array[0], "nullptr") ||
                                   context_.textOf(array[0]) == "0")) {
@@ -40,7 +40,7 @@ private:
         if (context_.is(array[0], "(") && array[0].match != noMatch && array[0].match + 1 < array.end) {
             const CTokenRange cast{array.tokens, array.begin + 1, array[0].match};
             array.begin = array[0].match + 1u;
-            if (isBraced(context_, array)) return inPlace(array, cast);  // (TASKDIALOG_BUTTON[]){ … }
+            if (isBraced(context_.tokens, array)) return inPlace(array, cast);  // (TASKDIALOG_BUTTON[]){ … }
         }
         const std::optional<std::size_t> name = arrayName(array);
         if (!name) context_.failExpecting(array, 0, context_.phrase(TextId::TaskReadingButtonArrayPhrase));
@@ -51,7 +51,7 @@ private:
             (definition->value.empty() && !definition->isArray)) {
             context_.failAt(token.offset, TextId::TaskReadingArrayNotDefined, {context_.quoted(name_)});
         }
-        if (!definition->isArray && !isBraced(context_, definition->value)) return find(definition->value);
+        if (!definition->isArray && !isBraced(context_.tokens, definition->value)) return find(definition->value);
         fromDefinition(*definition);
     }
 
@@ -78,15 +78,15 @@ private:
     void inPlace(const CTokenRange& list, const CTokenRange& cast) {
         for (std::size_t i = 0; i < cast.size(); ++i) {
             if (context_.is(cast[i], "[") && cast[i].match != noMatch) {
-                sized({cast.tokens, cast.begin + i + 1, cast[i].match}, bracedElements(context_, list));
+                sized({cast.tokens, cast.begin + i + 1, cast[i].match}, bracedElements(context_.tokens, list));
                 return;
             }
         }
-        sized({}, bracedElements(context_, list));
+        sized({}, bracedElements(context_.tokens, list));
     }
 
     void fromDefinition(const CDefinition& definition) {
-        sized(definition.isArray ? definition.arraySize : CTokenRange{}, listedElements(context_, definition));
+        sized(definition.isArray ? definition.arraySize : CTokenRange{}, listedElements(context_.tokens, definition));
         assignments(definition);
     }
 
@@ -108,12 +108,12 @@ private:
         if (!element.empty() && context_.is(element[0], "(") && element[0].match != noMatch) {
             element.begin = element[0].match + 1u;  // (TASKDIALOG_BUTTON){ … }
         }
-        if (!isBraced(context_, element)) {
+        if (!isBraced(context_.tokens, element)) {
             context_.failExpecting(element, 0, context_.phrase(TextId::TaskReadingButtonPhrase));
         }
         ReadButton read{std::int64_t{0}, {}};
         std::size_t place = 0;
-        for (CTokenRange field : bracedElements(context_, element)) {
+        for (CTokenRange field : bracedElements(context_.tokens, element)) {
             if (field.size() > 2 && context_.is(field[0], ".") && context_.is(field[2], "=")) {
                 place = memberPlace(field[1]);
                 field.begin += 3;

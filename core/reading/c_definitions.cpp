@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "reading/c_token_lists.hpp"
+
 namespace quillora {
 
 namespace {
@@ -25,16 +27,6 @@ constexpr std::array<std::string_view, 14> notBeforeDeclared{
 
 bool isPunctuator(const CTokens& tokens, const CToken& token, std::string_view spelling) {
     return token.kind == CTokenKind::Punctuator && tokens.textOf(token) == spelling;
-}
-
-bool isOpening(const CTokens& tokens, const CToken& token) {
-    return token.kind == CTokenKind::Punctuator && token.length == 1 &&
-           std::string_view("([{").find(tokens.text[token.offset]) != std::string_view::npos;
-}
-
-bool isClosing(const CTokens& tokens, const CToken& token) {
-    return token.kind == CTokenKind::Punctuator && token.length == 1 &&
-           std::string_view(")]}").find(tokens.text[token.offset]) != std::string_view::npos;
 }
 
 // Whether the token before a name lets it be declared there: a type's last
@@ -63,22 +55,6 @@ constexpr std::size_t longestType = 12;
 }  // namespace
 
 bool isCKeyword(std::string_view name) { return std::find(keywords.begin(), keywords.end(), name) != keywords.end(); }
-
-std::size_t expressionEnd(const CTokens& tokens, const std::vector<CToken>& list, std::size_t from, std::size_t end) {
-    if (&list == &tokens.code) return from >= end ? end : std::min<std::size_t>(tokens.expressionStops[from], end);
-    for (std::size_t i = from; i < end;) {
-        const CToken& token = list[i];
-        if (isOpening(tokens, token)) {
-            if (token.match == noMatch || token.match >= end) return end;
-            i = token.match + 1;
-        } else if (isClosing(tokens, token) || isPunctuator(tokens, token, ",") || isPunctuator(tokens, token, ";")) {
-            return i;
-        } else {
-            ++i;
-        }
-    }
-    return end;
-}
 
 CDefinitions::CDefinitions(const CTokens& tokens) : tokens_(tokens) {
     const std::vector<CToken>& code = tokens.code;

@@ -65,8 +65,4 @@ private:
 // Whether `name` is a keyword of C or C++ that a definition cannot take.
 bool isCKeyword(std::string_view name);
 
-// The end of the expression that starts at `from`: the first , or ; outside
-// brackets, or the bracket that closes one opened before `from`, or the end.
-std::size_t expressionEnd(const CTokens& tokens, const std::vector<CToken>& list, std::size_t from, std::size_t end);
-
 }  // namespace quillora

@@ -352,8 +352,8 @@ std::int64_t CEvaluator::definitionValueOnce(const CDefinition& definition, std:
                 throw notConstant;
             }
             CTokenRange value = definition.value;
-            if (isBraced(context_, value)) {
-                const std::vector<CTokenRange> elements = bracedElements(context_, value);
+            if (isBraced(context_.tokens, value)) {
+                const std::vector<CTokenRange> elements = bracedElements(context_.tokens, value);
                 if (elements.size() != 1) throw notConstant;
                 value = elements.front();
             }
@@ -368,41 +368,8 @@ std::int64_t CEvaluator::definitionValueOnce(const CDefinition& definition, std:
 std::optional<std::int64_t> CEvaluator::arrayLength(const CDefinition& definition) {
     if (definition.kind != CDefinitionKind::Variable) return std::nullopt;
     if (definition.isArray && !definition.arraySize.empty()) return integer(definition.arraySize, definition.name);
-    if (!isBraced(context_, definition.value)) return std::nullopt;
-    return static_cast<std::int64_t>(listedElements(context_, definition).size());
-}
-
-std::vector<CTokenRange> listedElements(const CReadingContext& context, const CDefinition& definition) {
-    if (!isBraced(context, definition.value)) return {};
-    std::vector<CTokenRange> elements = bracedElements(context, definition.value);
-    if (!definition.isArray && elements.size() == 1 && isBraced(context, elements.front())) {
-        std::vector<CTokenRange> inside = bracedElements(context, elements.front());
-        if (!inside.empty() && isBraced(context, inside.front())) return inside;
-    }
-    return elements;
-}
-
-bool isBraced(const CReadingContext& context, const CTokenRange& range) {
-    return !range.empty() && context.is(range.front(), "{") && range.front().match == range.end - 1;
-}
-
-std::vector<CTokenRange> bracedElements(const CReadingContext& context, const CTokenRange& range) {
-    std::vector<CTokenRange> elements;
-    const std::size_t close = range.front().match;
-    for (std::size_t i = range.begin + 1; i < close;) {
-        const std::size_t end = expressionEnd(context.tokens, *range.tokens, i, close);
-        if (end > i) elements.push_back({range.tokens, i, end});
-        i = end + 1;
-    }
-    return elements;
-}
-
-CTokenRange withoutParentheses(const CReadingContext& context, CTokenRange range) {
-    while (!range.empty() && context.is(range.front(), "(") && range.front().match == range.end - 1) {
-        ++range.begin;
-        --range.end;
-    }
-    return range;
+    if (!isBraced(context_.tokens, definition.value)) return std::nullopt;
+    return static_cast<std::int64_t>(listedElements(context_.tokens, definition).size());
 }
 
 }  // namespace quillora

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "reading/c_reading_context.hpp"
+#include "reading/c_token_lists.hpp"
 
 namespace quillora {
 
@@ -76,19 +77,5 @@ private:
     std::vector<Memo> memos_;  // by definition
     std::size_t depth_ = 0;
 };
-
-// The elements of the braced list at the start of `range`, {a, b, c},
-// split at its top-level commas; a last comma closes no element.
-std::vector<CTokenRange> bracedElements(const CReadingContext& context, const CTokenRange& range);
-
-// The elements a variable's braced initializer lists: a std::array's
-// {{ … }} is the list inside the list. None when it has no such initializer.
-std::vector<CTokenRange> listedElements(const CReadingContext& context, const CDefinition& definition);
-
-// Whether the range is a braced list, whole: { … }.
-bool isBraced(const CReadingContext& context, const CTokenRange& range);
-
-// The range without the brackets that hold it whole: ((x)) is x.
-CTokenRange withoutParentheses(const CReadingContext& context, CTokenRange range);
 
 }  // namespace quillora

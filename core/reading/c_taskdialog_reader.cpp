@@ -50,7 +50,7 @@ private:
         }
         if (code[open].match == noMatch) context_.failCutShort(code[index_[config_].startToken].offset);
         std::size_t place = 0;
-        for (CTokenRange element : bracedElements(context_, {&code, open, code[open].match + 1u})) {
+        for (CTokenRange element : bracedElements(context_.tokens, {&code, open, code[open].match + 1u})) {
             if (element.size() > 2 && context_.is(element[0], ".") && context_.is(element[2], "=")) {
                 place = knownMember(element.begin + 1).place;
                 element.begin += 3;
@@ -60,8 +60,8 @@ private:
                                 {configType, std::to_string(configPlaces)});
             }
             // A union's member, braced: { TD_WARNING_ICON }.
-            if (isBraced(context_, element)) {
-                const std::vector<CTokenRange> inside = bracedElements(context_, element);
+            if (isBraced(context_.tokens, element)) {
+                const std::vector<CTokenRange> inside = bracedElements(context_.tokens, element);
                 if (inside.size() == 1) element = inside.front();
             }
             members_[place++] = {{"=", element}};

@@ -48,7 +48,7 @@ constexpr std::array<IconNumber, 4> iconNumbers{{
 // The value without its casts and parentheses: (LPCWSTR)(x), static_cast<T>(x).
 CTokenRange uncast(const CReadingContext& context, CTokenRange range) {
     for (;;) {
-        range = withoutParentheses(context, range);
+        range = withoutParentheses(context.tokens, range);
         if (range.size() > 1 && context.is(range[0], "(") && range[0].match != noMatch &&
             range[0].match + 1 < range.end) {
             range.begin = range[0].match + 1u;
@@ -170,8 +170,8 @@ std::string textValue(CEvaluator& evaluator, const CTokenRange& range) {
             (definition->kind == CDefinitionKind::Variable || definition->kind == CDefinitionKind::Macro)) {
             if (definition->inConditional) context.leave(LeftAside::ConditionalCode);
             CTokenRange held = definition->value;
-            if (isBraced(context, held)) {
-                const std::vector<CTokenRange> elements = bracedElements(context, held);
+            if (isBraced(context.tokens, held)) {
+                const std::vector<CTokenRange> elements = bracedElements(context.tokens, held);
                 if (elements.size() == 1) held = elements.front();
             }
             return textValue(evaluator, held);
