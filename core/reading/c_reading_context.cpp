@@ -1,5 +1,7 @@
 #include "reading/c_reading_context.hpp"
 
+#include "encoding/utf8.hpp"
+
 namespace quillora {
 
 std::vector<LeftAside> CReadingContext::leftAside() const {
@@ -14,6 +16,17 @@ std::string CReadingContext::tokenName(const CTokenRange& range, std::size_t i) 
     const std::size_t at = range.begin + i;
     const std::size_t offset = at < range.tokens->size() ? (*range.tokens)[at].offset : tokens.text.size();
     return cursorAt(offset).nextTokenName();
+}
+
+std::string CReadingContext::quoted(std::string_view text) const {
+    const std::string shortened = SourceCursor::shortened(text);
+    std::string wellFormed;
+    for (std::size_t i = 0; i < shortened.size();) {
+        const CodePoint character = decodeUtf8At(shortened, i);
+        appendUtf8(wellFormed, character.wellFormed ? character.value : replacementCharacter);
+        i += character.length;
+    }
+    return cursor_.quoted(wellFormed);
 }
 
 void CReadingContext::failCutShort(std::size_t offset) const {

@@ -49,7 +49,8 @@ public:
     }
     // A token as refusals name it: « MB_FOO », or the end of the text.
     std::string tokenName(const CTokenRange& range, std::size_t i) const;
-    std::string quoted(std::string_view text) const { return cursor_.quoted(SourceCursor::shortened(text)); }
+    // Text of the source as refusals quote it: cut when long, U+FFFD for what is not UTF-8.
+    std::string quoted(std::string_view text) const;
 
     [[noreturn]] void failAt(std::size_t offset, TextId id,
                              std::initializer_list<std::string_view> arguments = {}) const {
