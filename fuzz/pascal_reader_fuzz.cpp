@@ -12,7 +12,7 @@
 //
 // Crashes and time are the sanitizers' and libFuzzer's (-timeout) business.
 //
-// Input: the design as taskdialog_design_bytes.hpp makes it; byte 7 the
+// Input: the design as fuzzed_design.hpp makes it; byte 7 the
 // form (values, answers, the language of the code and of the reading).
 #include <cstdint>
 #include <cstdio>
@@ -25,7 +25,7 @@
 #include "reading/pascal_taskdialog_reader.hpp"
 #include "taskdialog/code.hpp"
 #include "taskdialog/rules.hpp"
-#include "taskdialog_design_bytes.hpp"
+#include "fuzzed_design.hpp"
 #include "taskdialog_shown.hpp"
 #include "utf16.hpp"
 
@@ -92,8 +92,8 @@ void checkClipboardText(std::string_view text, const TaskDialogCodeForm& form) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    if (size >= fuzzing::headerBytes) {
-        const TaskDialogDesign design = fuzzing::designFrom(bytes);
+    if (size >= testing::fuzzedDesignHeader) {
+        const TaskDialogDesign design = testing::fuzzedDesign(bytes);
         const auto formByte = static_cast<unsigned char>(bytes[7]);
         const Language language = languages[formByte / 4 % 2].value;
         if (accepted(design)) {

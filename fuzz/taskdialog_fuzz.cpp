@@ -8,8 +8,8 @@
 // read back as its library must hold the design (but for what the table of
 // a component's limits says).
 //
-// Input: the design as taskdialog_design_bytes.hpp makes it, byte 7 the
-// form (values, answers, language).
+// Input: the design as fuzzed_design.hpp makes it; byte 7 the form
+// (values, answers, language).
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -19,10 +19,10 @@
 
 #include "code/lines.hpp"
 #include "form_object.hpp"
+#include "fuzzed_design.hpp"
 #include "taskdialog/code.hpp"
 #include "taskdialog/component.hpp"
 #include "taskdialog_libraries.hpp"
-#include "taskdialog_design_bytes.hpp"
 #include "taskdialog_expected_texts.hpp"
 #include "taskdialog_texts.hpp"
 #include "utf16.hpp"
@@ -30,8 +30,6 @@
 namespace {
 
 using namespace quillora;
-using fuzzing::designFrom;
-using fuzzing::headerBytes;
 
 [[noreturn]] void fail(const std::string& what) {
     std::fprintf(stderr, "task dialog code fault: %s\n", what.c_str());
@@ -110,9 +108,9 @@ void checkCTexts(const TaskDialogDesign& design, const std::vector<std::string>&
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size < headerBytes) return 0;
+    if (size < testing::fuzzedDesignHeader) return 0;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const TaskDialogDesign design = designFrom(bytes);
+    const TaskDialogDesign design = testing::fuzzedDesign(bytes);
     const auto formByte = static_cast<unsigned char>(bytes[7]);
     for (const CodeTargetInfo& target : codeTargets) {
         if (isComponent(target.value)) {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Fuzzes one of the core's targets for a long while:
-#   scripts/fuzz.sh [seconds] [snippet|call_reader|taskdialog|pascal_reader]
+#   scripts/fuzz.sh [seconds] [snippet|call_reader|taskdialog|pascal_reader|c_taskdialog_reader]
 # 600 seconds of the snippet's target by default. Starts from the target's
 # committed corpus and keeps what it finds in the build tree.
 set -euo pipefail
@@ -9,9 +9,10 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 seconds=${1:-600}
 target=${2:-snippet}
 declare -A corpora=([snippet]=fuzz/corpus [call_reader]=fuzz/call_reader_corpus [taskdialog]=fuzz/taskdialog_corpus
-                  [pascal_reader]=fuzz/pascal_reader_corpus)
+                  [pascal_reader]=fuzz/pascal_reader_corpus
+                  [c_taskdialog_reader]=fuzz/c_taskdialog_reader_corpus)
 if [[ ! $seconds =~ ^[1-9][0-9]*$ || -z ${corpora[$target]:-} ]]; then
-    echo "usage: scripts/fuzz.sh [seconds] [snippet|call_reader|taskdialog|pascal_reader]   (default: 600 snippet)" >&2
+    echo "usage: scripts/fuzz.sh [seconds] [snippet|call_reader|taskdialog|pascal_reader|c_taskdialog_reader]   (default: 600 snippet)" >&2
     exit 2
 fi
 

@@ -167,6 +167,25 @@ enum class TextId : std::size_t {
     ReadingNoSecondButton,
     ReadingNoThirdButton,
 
+    // Reading C task dialogs back: the refusals, and the fragments they are
+    // built from.
+    TaskReadingNoDialog,
+    TaskReadingConfigNotFilled,
+    TaskReadingUnknownMember,
+    TaskReadingCannotEvaluate,
+    TaskReadingDivisionByZero,
+    TaskReadingValuePhrase,
+    TaskReadingValueEndPhrase,
+    TaskReadingButtonArrayPhrase,
+    TaskReadingButtonPhrase,
+    TaskReadingArrayNotDefined,
+    TaskReadingCountOverArray,
+    TaskReadingTooManyElements,
+    TaskReadingIndexOutOfRange,
+    TaskReadingTooDeep,
+    TaskReadingCutShort,
+    TaskReadingTakesEightArguments,
+
     // Reading a task dialog back: what its design has no place for, each
     // thing left aside in one fixed word.
     LeftAsideProgressBar,
@@ -191,6 +210,7 @@ enum class TextId : std::size_t {
     ReadingDialogText,
     ReadingDialogTextAtStart,
     ReadingDialogTextExpected,
+    ReadingDialogCTextExpected,
     ReadingNoTaskDialog,
     ReadingStatementNotFinished,
     ReadingComponentNotFinished,

@@ -17,6 +17,9 @@ constexpr std::uint32_t largestCode = 0x10FFFF;
 
 bool isOctalDigit(char c) { return c >= '0' && c <= '7'; }
 
+// L"…", and u"…", UTF-16 as a Windows wchar_t is.
+bool isWidePrefix(char c) { return c == 'L' || c == 'u'; }
+
 struct SimpleEscape {
     char letter;
     char value;
@@ -54,7 +57,7 @@ private:
         bool any = false;
         for (;; any = true) {
             cursor_.skipSpace();
-            if (cursor_.peek() == '"' || (cursor_.peek() == 'L' && cursor_.peek(1) == '"')) {
+            if (cursor_.peek() == '"' || (isWidePrefix(cursor_.peek()) && cursor_.peek(1) == '"')) {
                 literal();
             } else if (const std::size_t inside = macroAt(cursor_.offset()); inside != notMacro) {
                 cursor_.advance(inside - cursor_.offset());
@@ -76,7 +79,7 @@ private:
         for (;;) {
             offset = spaceEnd(text, offset, SourceLanguage::C);
             if (offset == text.size()) return false;
-            if (text[offset] == 'L' && offset + 1 < text.size() && text[offset + 1] == '"') return true;
+            if (isWidePrefix(text[offset]) && offset + 1 < text.size() && text[offset + 1] == '"') return true;
             if (text[offset] == '"') {
                 if (openMacros > 0 && inMacros_ == CharacterWidth::Wide) return true;
                 offset = literalEnd(text, offset, SourceLanguage::C);
@@ -120,7 +123,7 @@ private:
 
     void literal() {
         const std::size_t start = cursor_.offset();
-        cursor_.advance(cursor_.peek() == 'L' ? 2 : 1);
+        cursor_.advance(isWidePrefix(cursor_.peek()) ? 2 : 1);
         const std::string_view text = cursor_.text();
         for (;;) {
             const std::size_t from = cursor_.offset();

@@ -12,14 +12,15 @@ namespace {
 struct RoleNames {
     TextId name;         // "le message", as a refusal names the text
     TextId nameAtStart;  // the same at the start of a sentence
-    TextId expected;     // what was expected there, the name as {0}
+    TextId expected[2];  // what was expected there in Delphi and in C, the name as {0}
 };
 
 // Indexed by TextRole.
 constexpr RoleNames roleNames[] = {
-    {TextId::ReadingMessage, TextId::ReadingMessageAtStart, TextId::ReadingTextExpected},
-    {TextId::ReadingTitle, TextId::ReadingTitleAtStart, TextId::ReadingTextExpected},
-    {TextId::ReadingDialogText, TextId::ReadingDialogTextAtStart, TextId::ReadingDialogTextExpected},
+    {TextId::ReadingMessage, TextId::ReadingMessageAtStart, {TextId::ReadingTextExpected, TextId::ReadingTextExpected}},
+    {TextId::ReadingTitle, TextId::ReadingTitleAtStart, {TextId::ReadingTextExpected, TextId::ReadingTextExpected}},
+    {TextId::ReadingDialogText, TextId::ReadingDialogTextAtStart,
+     {TextId::ReadingDialogTextExpected, TextId::ReadingDialogCTextExpected}},
 };
 
 TextId roleName(TextRole role) { return roleNames[static_cast<std::size_t>(role)].name; }
@@ -31,7 +32,7 @@ std::string unicodeName(std::uint32_t code) { return "U+" + upperHex(code, 4); }
 }  // namespace
 
 void refuseNoText(SourceCursor& cursor, TextRole role) {
-    const TextId expected = roleNames[static_cast<std::size_t>(role)].expected;
+    const TextId expected = roleNames[static_cast<std::size_t>(role)].expected[static_cast<std::size_t>(cursor.language())];
     cursor.failExpecting(cursor.phrase(expected, {cursor.phrase(roleName(role))}));
 }
 

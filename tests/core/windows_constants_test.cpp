@@ -1,5 +1,7 @@
 // The table of Windows constants against the Windows headers themselves:
-// MinGW-w64's winuser.h, read when the test runs.
+// MinGW-w64's winuser.h, read when the test runs; and the names the C task
+// dialog reader knows beyond its writer's, against winuser.h, commctrl.h
+// (whose task dialog flags are enumerators) and minwindef.h.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -11,6 +13,7 @@
 
 #include "messagebox/choices.hpp"
 #include "messagebox/windows_constants.hpp"
+#include "reading/c_header_names.hpp"
 
 namespace quillora {
 namespace {
@@ -112,6 +115,30 @@ TEST(WindowsConstants, NamesAreUniqueAndEachValueHasOneWrittenName) {
     for (const WindowsConstant& constant : windowsConstants) {
         if (!constant.alias) continue;
         EXPECT_TRUE(constant.value == 0 || written.count({constant.field, constant.value}) == 1) << constant.name;
+    }
+}
+
+TEST(WindowsConstants, TheCTaskDialogReadersNamesHaveTheValuesOfMinGWsHeaders) {
+    auto defines = readDefines(QUILLORA_WINUSER_H);
+    defines.merge(readDefines(QUILLORA_MINWINDEF_H));
+    std::ifstream commctrl(QUILLORA_COMMCTRL_H);
+    const std::regex enumerator(R"(^\s*(\w+)\s*=\s*(0x[0-9a-fA-F]+|[0-9]+)\s*,?\s*$)");
+    std::smatch match;
+    for (std::string line; std::getline(commctrl, line);) {
+        if (std::regex_match(line, match, enumerator)) defines.emplace(match[1], match[2]);
+    }
+    for (const CHeaderName& name : cReadingHeaderNames) {
+        SCOPED_TRACE(std::string(name.name));
+        const auto [first, last] = defines.equal_range(std::string(name.name));
+        bool found = false;
+        // NULL is also ((void *)0), which is no number.
+        for (auto define = first; define != last; ++define) {
+            if (const std::optional<std::uint64_t> value = evaluate(defines, define->second)) {
+                found = true;
+                EXPECT_EQ(*value, static_cast<std::uint64_t>(name.value)) << name.name << " " << define->second;
+            }
+        }
+        EXPECT_TRUE(found) << "not in the headers";
     }
 }
 
