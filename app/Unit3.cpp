@@ -6,6 +6,8 @@
 #include "Unit2.hpp"
 #include "clipboard.hpp"
 #include "preferences.hpp"
+#include "reading/clipboard_reader.hpp"
+#include "reading/read_status.hpp"
 #include "task_dialog.hpp"
 #include "taskdialog/code.hpp"
 #include "taskdialog/component.hpp"
@@ -162,7 +164,8 @@ constexpr ui::ControlLayout controls[] = {
     button("BtApercu", "", {176, 552, 113, 25}, TextId::TaskPreviewBoxButton, 7, Form::Handler<&Ttache::BtApercuClick>),
     button("BtCode", "", {293, 552, 121, 25}, TextId::TaskPreviewCodeButton, 8, Form::Handler<&Ttache::BtCodeClick>),
     button("BtCopier", "", {418, 552, 121, 25}, TextId::TaskCopyCodeButton, 9, Form::Handler<&Ttache::BtCopierClick>),
-    button("BtFermer", "", {745, 552, 75, 25}, TextId::TaskCloseButton, 10, Form::Handler<&Ttache::BtFermerClick>),
+    button("BtLire", "", {543, 552, 128, 25}, TextId::TaskReadButton, 10, Form::Handler<&Ttache::BtLireClick>),
+    button("BtFermer", "", {745, 552, 75, 25}, TextId::TaskCloseButton, 11, Form::Handler<&Ttache::BtFermerClick>),
     {"StatusBar1", ControlKind::StatusBar, "", {0, 582, 824, 19}, std::nullopt, ui::noTabStop, 0, nullptr, nullptr, statusPanels},
 };
 
@@ -205,6 +208,11 @@ Ttache::Ttache() : Form(form) {}
 void Ttache::Open() {
     if (!tache) ui::application.CreateForm(tache);
     tache->Show();
+}
+
+void Ttache::OpenWith(const TaskDialogRead& read) {
+    Open();
+    tache->takeRead(read);
 }
 
 void Ttache::FormCreate() {
@@ -437,6 +445,14 @@ CodeTarget Ttache::checkedTarget() const {
 
 void Ttache::RBcodeClick(ui::Control&) { preferences.Write(codeTargetSetting, info(checkedTarget()).storedWord); }
 
+void Ttache::takeRead(const TaskDialogRead& read) {
+    design_ = read.design;
+    showDesign();
+    FindControl<ui::RadioButton>(codeRadios[static_cast<std::size_t>(read.target)]).Check();
+    RBcodeClick(BtLire);
+    StatusBar1.SetPanelForms(1, taskDialogReadStatus(read, language()));
+}
+
 void Ttache::BtReprendreClick(ui::Control&) {
     const MessageBoxTakeOver takeOver = takeOverMessageBox(Principal->CurrentDesign(), language());
     design_ = takeOver.design;
@@ -498,6 +514,16 @@ void Ttache::BtCodeClick(ui::Control&) {
 }
 
 void Ttache::BtCopierClick(ui::Control&) { publishCode(); }
+
+void Ttache::BtLireClick(ui::Control&) {
+    const std::optional<std::wstring> text = ui::Clipboard::text(Handle());
+    const TaskDialogReading reading = text ? readTaskDialog(ui::narrow(*text), language()) : clipboardWithoutText(language());
+    if (const auto* refusal = std::get_if<ReadRefusal>(&reading)) {
+        ui::ShowMessageBox(Handle(), refusal->message, ui::application.Title(), MB_OK | MB_ICONWARNING);
+    } else {
+        takeRead(std::get<TaskDialogRead>(reading));
+    }
+}
 
 void Ttache::BtFermerClick(ui::Control&) { Close(); }
 

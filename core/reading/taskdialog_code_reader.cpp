@@ -50,7 +50,7 @@ public:
         if (dialog.conditional || tokens_.conditionalBetween(start, dialog.shownAt.value_or(text_.size()))) {
             dialog.builder.leaveAside(LeftAside::ConditionalCode);
         }
-        return PlacedTaskDialogReading{start, dialog.builder.read(false)};
+        return PlacedTaskDialogReading{start, dialog.builder.read(TaskDialogBuilder::Source::Code)};
     }
 
 private:

@@ -45,7 +45,7 @@ public:
                     : failure;
             return {start_, ReadRefusal{refusalText(text_, shown, cursor_.refusalLanguage())}};
         }
-        return {start_, builder_.read(true)};
+        return {start_, builder_.read(TaskDialogBuilder::Source::Component)};
     }
 
 private:

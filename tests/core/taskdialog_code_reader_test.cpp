@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "reading/pascal_taskdialog_reader.hpp"
-#include "reading/read_status.hpp"
 #include "taskdialog_reading_cases.hpp"
 
 namespace quillora {
@@ -13,10 +12,10 @@ namespace {
 using enum LeftAside;
 
 TaskDialogRead delphi(TaskDialogDesign design, std::vector<LeftAside> leftAside = {}) {
-    return {std::move(design), CodeTarget::Delphi, false, std::move(leftAside)};
+    return {std::move(design), CodeTarget::Delphi, std::move(leftAside)};
 }
 TaskDialogRead lazarus(TaskDialogDesign design, std::vector<LeftAside> leftAside = {}) {
-    return {std::move(design), CodeTarget::Lazarus, false, std::move(leftAside)};
+    return {std::move(design), CodeTarget::Lazarus, std::move(leftAside)};
 }
 
 using CodeCase = ReadingCase<TaskDialogRead>;
@@ -229,16 +228,6 @@ TEST(TaskDialogCodeReader, LeavesAsideWhatTheDesignCannotHold) {
                 {CustomIcon, OtherOption})},
     };
     expectReadings(cases);
-}
-
-TEST(TaskDialogCodeReader, TheStatusSaysWhatWasReadAndLeftAside) {
-    const TaskDialogRead read{{}, CodeTarget::Delphi, false, {ProgressBar, Timer}};
-    EXPECT_EQ(taskDialogReadStatus(read, Language::French),
-              "Lu : code Delphi ; laissé de côté : barre de progression, minuteur");
-    EXPECT_EQ(taskDialogReadStatus(read, Language::English), "Read: Delphi code; left aside: progress bar, timer");
-    EXPECT_EQ(taskDialogReadStatus({{}, CodeTarget::Lazarus, true, {}}, Language::French), "Lu : composant Lazarus");
-    EXPECT_EQ(taskDialogReadStatus({{}, CodeTarget::C, false, {ConditionalCode}}, Language::English),
-              "Read: C / C++ code; left aside: conditional code (first branch read)");
 }
 
 }  // namespace
