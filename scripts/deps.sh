@@ -5,7 +5,7 @@
 
 declare -A QUILLORA_NEEDS=(
     [core]="cmake:cmake ninja:ninja-build g++:g++ /usr/include/gtest/gtest.h:libgtest-dev /usr/src/googletest/CMakeLists.txt:googletest fpc:fp-compiler /usr/share/fpcsrc/*/rtl/win64/windows.pp:fpc-source"
-    [windows]="x86_64-w64-mingw32-g++-posix:g++-mingw-w64-x86-64 i686-w64-mingw32-g++-posix:g++-mingw-w64-i686 /usr/lib/wine/wine64:wine64 wineserver:wine Xvfb:xvfb xvfb-run:xvfb xauth:xauth"
+    [windows]="x86_64-w64-mingw32-g++-posix:g++-mingw-w64-x86-64 i686-w64-mingw32-g++-posix:g++-mingw-w64-i686 /usr/lib/wine/wine64:wine64 wineserver:wine Xvfb:xvfb xvfb-run:xvfb xauth:xauth /usr/share/wine/fonts/sserife.fon:fonts-wine"
     [clang]="clang++:clang"
     [bench]="/usr/include/benchmark/benchmark.h:libbenchmark-dev"
     [fuzz]="clang++:clang /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a:libclang-rt-dev"
@@ -13,7 +13,6 @@ declare -A QUILLORA_NEEDS=(
     [package]="zip:zip unzip:unzip sha256sum:coreutils"
     [emulation]="/usr/bin/qemu-i386-static:qemu-user-static"
     [locales]="locale-gen:locales"
-    [wine-fonts]="/usr/share/wine/fonts/marlett.ttf:fonts-wine"
     [art]="rsvg-convert:librsvg2-bin convert-im6.q16:imagemagick-6.q16 identify-im6.q16:imagemagick-6.q16 compare-im6.q16:imagemagick-6.q16 icotool:icoutils file:file"
 )
 

@@ -9,9 +9,9 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-require_packages core windows wine-fonts
+require_packages core windows
 folder="$(realpath -m "${1:-docs/screenshots}")"
-# A prefix of its own: the fonts below stay out of the tests' prefix.
+# A prefix of its own, whose clipboard never mixes with a test run's.
 export WINEPREFIX="$QUILLORA_ROOT/build/wineprefix-screenshots"
 mkdir -p "$folder"
 
@@ -21,9 +21,6 @@ cmake --build --preset mingw64 --target Quillora quillora_screenshots
 ensure_wine_prefix
 require_locale fr_FR.UTF-8
 require_locale en_US.UTF-8
-# Started by its loader's path, Wine does not find its own TrueType fonts
-# (Marlett, Tahoma): they go where every Windows program's fonts are.
-cp -u /usr/share/wine/fonts/{marlett,tahoma,tahomabd}.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
 
 echo "==> Taking the pictures on a virtual display"
 for language in fr:fr_FR en:en_US; do

@@ -31,10 +31,26 @@ with_wine32() {
     WINEPREFIX="$WINEPREFIX32" WINELOADER="$WINE32" QEMU_RESERVED_VA="$QEMU_RESERVED_VA" "$@"
 }
 
+# Windows' own fonts, as Wine ships them, in the prefix's Fonts folder: MS
+# Sans Serif (the windows' font), Tahoma (the system's, the status bar's and
+# the boxes') and Marlett (the title bars' buttons). Started by its loader's
+# path, Wine finds none of its own fonts and takes the host's instead, which
+# differ from machine to machine: every caption would measure otherwise.
+wine_fonts=(sserife.fon tahoma.ttf tahomabd.ttf marlett.ttf)
+install_wine_fonts() {
+    local fonts="$WINEPREFIX/drive_c/windows/Fonts" font
+    mkdir -p "$fonts"
+    for font in "${wine_fonts[@]}"; do cp -u "/usr/share/wine/fonts/$font" "$fonts/"; done
+}
+
 # Creates the prefix $WINEPREFIX with the loader $WINELOADER, unless it is
-# ready; stops with Wine's messages when that fails.
+# ready, and gives it Windows' fonts; stops with Wine's messages when that
+# fails.
 ensure_wine_prefix() {
-    [[ -f $WINEPREFIX/.quillora-ready ]] && return 0
+    if [[ -f $WINEPREFIX/.quillora-ready ]]; then
+        install_wine_fonts
+        return 0
+    fi
     echo "==> Preparing the Wine prefix $WINEPREFIX with $WINELOADER (once)"
     # A prefix left half made by an earlier attempt is brought up to date.
     mkdir -p "$WINEPREFIX"
@@ -53,6 +69,7 @@ ensure_wine_prefix() {
         tail -n 30 "$log" >&2
         return 1
     fi
+    install_wine_fonts
     touch "$WINEPREFIX/.quillora-ready"
 }
 

@@ -17,7 +17,7 @@ constexpr std::array<TextRow, static_cast<std::size_t>(textCount)> texts{{
 
     {DesignerCaption, "Quillora - Varnholt", "Quillora - Varnholt"},
     {MessageTypeGroup, "Type de message", "Message type"},
-    {NoIconLabel, "   sans\r\nillustration", "     no\r\n    icon"},
+    {NoIconLabel, "   sans\r\nillustration", "  no icon"},
     {IconInformation, "Information", "Information"},
     {IconError, "Erreur", "Error"},
     {IconQuestion, "Question", "Question"},

@@ -42,7 +42,7 @@ TEST(TaskComponent, TheCodeWindowSaysWhatTheComponentCannotHoldInTheInterfacesLa
         }
         window.chooseTarget(target);
         putOnClipboard(L"avant");
-        program.clickLater(window.button(TextId::CodePreviewButton));
+        program.clickLater(window.button(TextId::TaskPreviewCodeButton));
         ASSERT_TRUE(waitFor([&] { return IsWindowVisible(program.codeWindow()) != FALSE; }));
         const TaskDialogComponent component = buildTaskDialogComponent(design, target);
         ASSERT_FALSE(component.limits.empty());
@@ -58,7 +58,7 @@ TEST(TaskComponent, TheCodeWindowSaysWhatTheComponentCannotHoldInTheInterfacesLa
 
     // Code keeps the window as it was: no line.
     window.chooseTarget(CodeTarget::Delphi);
-    program.clickLater(window.button(TextId::CodePreviewButton));
+    program.clickLater(window.button(TextId::TaskPreviewCodeButton));
     ASSERT_TRUE(waitFor([&] { return IsWindowVisible(program.codeWindow()) != FALSE; }));
     EXPECT_EQ(program.text(program.codeText()), widen(joinLines(buildTaskDialogCode(design, {CodeTarget::Delphi, {}, {}, Language::English}))));
     EXPECT_FALSE(IsWindowVisible(remarkLine(program)));

@@ -151,9 +151,13 @@ TEST_F(Windows, EveryFrenchCaptionOfTheTaskDialogWindowShowsWholeAt96And144Dpi) 
     moveToDpi(96);
 }
 
+// In Windows' own MS Sans Serif, the two lines of "sans illustration" take
+// a pixel more than their label at 144 DPI, where the font's lines are 20
+// pixels high.
 TEST_F(Windows, TheMeasureSeesTheCaptionsTheClassicFrenchLayoutCuts) {
-    ASSERT_EQ(ui::windowDpi(Principal->Handle()), 96u) << "the tests run at 96 DPI";
-    const std::vector<CutCaption> cut = cutCaptions(Principal->Handle(), 96);
+    moveToDpi(144);
+    const std::vector<CutCaption> cut = cutCaptions(Principal->Handle(), 144);
+    moveToDpi(96);
     const auto isCut = [&](const wchar_t* caption) {
         for (const CutCaption& c : cut) {
             if (c.caption == caption) return true;
