@@ -213,7 +213,7 @@ constexpr std::array<TextRow, static_cast<std::size_t>(textCount)> texts{{
     {LeftAsideEventHandler, "gestionnaire d'événement", "event handler"},
     {LeftAsideRunTimeText, "texte calculé à l'exécution", "text computed at run time"},
     {LeftAsideOtherOption, "option sans équivalent", "option without an equivalent"},
-    {LeftAsideConditionalCode, "code conditionnel (première branche lue)", "conditional code (first branch read)"},
+    {LeftAsideConditionalCode, "code conditionnel (1re branche lue)", "conditional code (first branch read)"},
 
     // Reading Pascal dialogs back.
     {ReadStatus, "Lu : {0}", "Read: {0}"},
