@@ -292,8 +292,9 @@ TEST(ReadCall, AClassLibrarysCallBringsItsFormAndATaskDialogOpensItsWindow) {
         putOnClipboard(c.text);
         ASSERT_TRUE(readCall(program, i % 2 == 0 ? Path::Click : Path::Keyboard, [&] { return shows(program, c.expected); }));
         EXPECT_EQ(program.messageBox(), nullptr);
-        EXPECT_EQ(storedSetting(L"Appel"), c.storedCall);
+        // The copy comes once the reading is over: the call is stored by then.
         EXPECT_EQ(copiedCode(program), c.code) << "the library's form, chosen in the Code menu";
+        EXPECT_EQ(storedSetting(L"Appel"), c.storedCall);
     }
 
     // A task dialog opens its window with it; the designer keeps its design.
