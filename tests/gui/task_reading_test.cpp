@@ -7,9 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "driver.hpp"
 #include "menu_commands.hpp"
@@ -39,11 +42,15 @@ void chooseLanguage(Program& program, Language language) {
     program.expectLanguage(language);
 }
 
-std::array<bool, commonButtonCount> commons(std::initializer_list<CommonButton> buttons) {
-    std::array<bool, commonButtonCount> chosen{};
-    for (CommonButton button : buttons) chosen[static_cast<std::size_t>(button)] = true;
-    return chosen;
+// An array of flags indexed by an enumeration, these set.
+template <std::size_t count, typename Choice>
+std::array<bool, count> flags(std::initializer_list<Choice> chosen) {
+    std::array<bool, count> set{};
+    for (Choice choice : chosen) set[static_cast<std::size_t>(choice)] = true;
+    return set;
 }
+
+const std::array<bool, taskDialogOptionCount> cancellable = flags<taskDialogOptionCount>({TaskDialogOption::Cancellation});
 
 struct Reading {
     const char* name;
@@ -135,48 +142,44 @@ const std::wstring delphiCode =
     L"  end;\r\n"
     L"end;\r\n";
 
-TaskDialogDesign lazarusDesign() {
+// A design of these texts, icon and common buttons, its other choices made by `more`.
+TaskDialogDesign designOf(std::string title, std::string instruction, std::string content, TaskDialogIcon icon,
+                          std::initializer_list<CommonButton> buttons, const std::function<void(TaskDialogDesign&)>& more) {
     TaskDialogDesign design;
-    design.windowTitle = "Mise \xC3\xA0 jour";
-    design.mainInstruction = "Installer maintenant ?";
-    design.content = "Une nouvelle version est pr\xC3\xAAte.";
-    design.mainIcon = TaskDialogIcon::Warning;
-    design.commonButtons = commons({CommonButton::Close});
-    design.customButtons = {{"R\xC3\xA9" "essayer plus tard", ""}};
-    design.defaultButton = CustomButtonRef{0};
-    design.radioButtons = {"Installer \xC3\xA0 la fermeture", "Installer au d\xC3\xA9marrage"};
-    design.defaultRadioButton = 1;
-    design.expanded = {"Version 2.1 : corrections", "D\xC3\xA9tails", "", false, true};
-    design.footerText = "T\xC3\xA9l\xC3\xA9" "charg\xC3\xA9" "e par l'assistant";
-    design.footerIcon = TaskDialogIcon::Information;
-    design.options[static_cast<std::size_t>(TaskDialogOption::Cancellation)] = true;
+    design.windowTitle = std::move(title);
+    design.mainInstruction = std::move(instruction);
+    design.content = std::move(content);
+    design.mainIcon = icon;
+    design.commonButtons = flags<commonButtonCount>(buttons);
+    more(design);
     return design;
 }
 
-TaskDialogDesign cDesign() {
-    TaskDialogDesign design;
-    design.windowTitle = "Quit";
-    design.mainInstruction = "Quit without saving?";
-    design.content = "Your changes will be lost.";
-    design.mainIcon = TaskDialogIcon::Error;
-    design.commonButtons = commons({CommonButton::Yes, CommonButton::No});
-    design.defaultButton = CommonButton::No;
-    design.verificationText = "Don't ask again";
-    design.options[static_cast<std::size_t>(TaskDialogOption::Cancellation)] = true;
-    return design;
-}
-
-TaskDialogDesign delphiDesign() {
-    TaskDialogDesign design;
-    design.windowTitle = "Sauvegarde";
-    design.mainInstruction = "Copie des fichiers";
-    design.content = "La copie peut prendre\r\nquelques minutes.";
-    design.mainIcon = TaskDialogIcon::Warning;
-    design.commonButtons = commons({CommonButton::Cancel});
-    design.customButtons = {{"Copier maintenant", "Les fichiers ouverts aussi"}};
-    design.commandLinks = true;
-    return design;
-}
+// What each dialog's fields show once read.
+const TaskDialogDesign lazarusDesign = designOf(
+    "Mise \xC3\xA0 jour", "Installer maintenant ?", "Une nouvelle version est pr\xC3\xAAte.", TaskDialogIcon::Warning,
+    {CommonButton::Close}, [](TaskDialogDesign& design) {
+        design.customButtons = {{"R\xC3\xA9" "essayer plus tard", ""}};
+        design.defaultButton = CustomButtonRef{0};
+        design.radioButtons = {"Installer \xC3\xA0 la fermeture", "Installer au d\xC3\xA9marrage"};
+        design.defaultRadioButton = 1;
+        design.expanded = {"Version 2.1 : corrections", "D\xC3\xA9tails", "", false, true};
+        design.footerText = "T\xC3\xA9l\xC3\xA9" "charg\xC3\xA9" "e par l'assistant";
+        design.footerIcon = TaskDialogIcon::Information;
+        design.options = cancellable;
+    });
+const TaskDialogDesign cDesign = designOf("Quit", "Quit without saving?", "Your changes will be lost.", TaskDialogIcon::Error,
+                                          {CommonButton::Yes, CommonButton::No}, [](TaskDialogDesign& design) {
+                                              design.defaultButton = CommonButton::No;
+                                              design.verificationText = "Don't ask again";
+                                              design.options = cancellable;
+                                          });
+const TaskDialogDesign delphiDesign =
+    designOf("Sauvegarde", "Copie des fichiers", "La copie peut prendre\r\nquelques minutes.", TaskDialogIcon::Warning,
+             {CommonButton::Cancel}, [](TaskDialogDesign& design) {
+                 design.customButtons = {{"Copier maintenant", "Les fichiers ouverts aussi"}};
+                 design.commandLinks = true;
+             });
 
 // The second panel once it says `status`: the design is taken before it.
 ::testing::AssertionResult readsAndSays(const TaskWindow& window, Path path, const std::wstring& status) {
@@ -241,12 +244,12 @@ std::unique_ptr<TaskWindow> TaskReading::window_;
 
 TEST_F(TaskReading, TakesADialogOfEachLanguageItsTargetAndSaysWhatItLeftAside) {
     const Reading readings[] = {
-        {"a Lazarus component, Alt+L", Language::French, Path::Keyboard, lazarusComponent, lazarusDesign(),
+        {"a Lazarus component, Alt+L", Language::French, Path::Keyboard, lazarusComponent, lazarusDesign,
          CodeTarget::LazarusLfm, L"LazarusLfm",
          L"Lu : composant Lazarus ; laiss\u00e9 de c\u00f4t\u00e9 : gestionnaire d'\u00e9v\u00e9nement"},
-        {"C, Alt+R in English", Language::English, Path::Keyboard, cConfig, cDesign(), CodeTarget::C, L"C",
+        {"C, Alt+R in English", Language::English, Path::Keyboard, cConfig, cDesign, CodeTarget::C, L"C",
          L"Read: C / C++ code; left aside: progress bar"},
-        {"Delphi code, a click", Language::French, Path::Click, delphiCode, delphiDesign(), CodeTarget::Delphi, L"Delphi",
+        {"Delphi code, a click", Language::French, Path::Click, delphiCode, delphiDesign, CodeTarget::Delphi, L"Delphi",
          L"Lu : code Delphi ; laiss\u00e9 de c\u00f4t\u00e9 : barre de progression, minuteur"},
     };
     const TaskWindow& window = *window_;
@@ -314,7 +317,7 @@ TEST_F(TaskReading, WhatItCannotReadChangesNothingAndTheWarningSaysWhyAndWhere) 
         EXPECT_EQ(GetWindow(box, GW_OWNER), window.handle());
         closeMessageBox(box, IDOK);
         ASSERT_TRUE(waitFor([&] { return program_->messageBox() == nullptr && isEnabled(window.handle()); }));
-        expectShows(window, delphiDesign());
+        expectShows(window, delphiDesign);
         EXPECT_EQ(window.statusText(1), status);
         EXPECT_EQ(window.checkedTarget(), CodeTarget::Delphi);
         EXPECT_EQ(storedSetting(L"Tache"), L"Delphi");
