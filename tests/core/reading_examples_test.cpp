@@ -201,26 +201,38 @@ TEST(ReadingExamples, ClassLibraryCallsReadAsTheDocumentationSays) {
     expectReadings(std::span<const ReadingCase<DesignerReading>>(cases), readForDesigner);
 }
 
-// docs/reading.md, "What the window says": five things left aside, the
-// panel's shorter forms.
-TEST(ReadingExamples, TheStatusTextsShorterFormsAsTheDocumentationSays) {
-    const TaskDialogRead read{{}, CodeTarget::Delphi, {ProgressBar, Timer, CustomIcon, EventHandler, RunTimeText}};
+// The status texts the documentation quotes: the fullest form, a shorter
+// one the panel falls back on, and the count it ends with.
+TEST(ReadingExamples, StatusTextsAsTheDocumentationQuotesThem) {
+    enum class Form { Fullest, Shorter, Last };
+    const std::vector<LeftAside> two{ProgressBar, Timer};
+    const std::vector<LeftAside> five{ProgressBar, Timer, CustomIcon, EventHandler, RunTimeText};
     const struct {
+        std::vector<LeftAside> leftAside;
         Language language;
-        std::string twoWords;
-        std::string count;
+        Form form;
+        std::string text;
     } rows[] = {
-        {Language::French, "Lu : code Delphi ; laissé de côté : barre de progression, minuteur et 3 autres",
-         "Lu : code Delphi ; 5 éléments laissés de côté"},
-        {Language::English, "Read: Delphi code; left aside: progress bar, timer and 3 more",
-         "Read: Delphi code; 5 things left aside"},
+        {{}, Language::French, Form::Fullest, "Lu : code Delphi"},
+        {two, Language::French, Form::Fullest, "Lu : code Delphi ; laissé de côté : barre de progression, minuteur"},
+        {two, Language::English, Form::Fullest, "Read: Delphi code; left aside: progress bar, timer"},
+        {five, Language::French, Form::Shorter,
+         "Lu : code Delphi ; laissé de côté : barre de progression, minuteur et 3 autres"},
+        {five, Language::English, Form::Shorter, "Read: Delphi code; left aside: progress bar, timer and 3 more"},
+        {five, Language::French, Form::Last, "Lu : code Delphi ; 5 éléments laissés de côté"},
+        {five, Language::English, Form::Last, "Read: Delphi code; 5 things left aside"},
     };
     for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
         std::vector<std::string> forms;
+        const TaskDialogRead read{{}, CodeTarget::Delphi, row.leftAside};
         for (const PartedText& form : taskDialogReadStatus(read, row.language)) forms.push_back(joinedText(form));
-        EXPECT_NE(std::find(forms.begin(), forms.end(), row.twoWords), forms.end()) << row.twoWords;
         ASSERT_FALSE(forms.empty());
-        EXPECT_EQ(forms.back(), row.count);
+        switch (row.form) {
+            case Form::Fullest: EXPECT_EQ(forms.front(), row.text); break;
+            case Form::Shorter: EXPECT_NE(std::find(forms.begin(), forms.end(), row.text), forms.end()); break;
+            case Form::Last: EXPECT_EQ(forms.back(), row.text); break;
+        }
     }
 }
 
