@@ -112,8 +112,8 @@ TaskDialogRead TaskDialogBuilder::read(Source source) const {
     design.mainIcon = icon(mainIcon_);
     design.footerIcon = icon(footerIcon_);
 
-    for (std::size_t button = 0; button < commonButtonCount; ++button) {
-        design.commonButtons[button] = inSet(commonButtons_, button);
+    for (std::size_t ordinal = 0; ordinal < pascalCommonButtonOrder.size(); ++ordinal) {
+        design.commonButtons[static_cast<std::size_t>(pascalCommonButtonOrder[ordinal])] = inSet(commonButtons_, ordinal);
     }
 
     bool noDefaultRadio = false;

@@ -63,6 +63,15 @@ TEST(TaskDialogCodeReader, ReadsTheShapesOfDelphiCode) {
              set(d, CommonButton::No);
              set(d, CommonButton::Cancel, false);
          }))},
+        {"a range of common buttons runs in TTaskDialogCommonButton's order, Cancel before Retry",
+         "TaskDialog1.CommonButtons := [tcbYes..tcbCancel];\r\nTaskDialog1.DefaultButton := tcbCancel;\r\n"
+         "TaskDialog1.Execute;",
+         delphi(created([](TaskDialogDesign& d) {
+             set(d, CommonButton::Ok, false);
+             set(d, CommonButton::Yes);
+             set(d, CommonButton::No);
+             d.defaultButton = CommonButton::Cancel;
+         }))},
         {"items through a variable, a chain, a cast, an as and an index; Include and Exclude",
          "var Dlg: TTaskDialog; B: TTaskDialogBaseButtonItem;\r\nbegin\r\nDlg := Vcl.Dialogs.TTaskDialog.Create(nil);\r\n"
          "Dlg.Buttons.Add.Caption := 'Un';\r\nB := Dlg.Buttons.Add;\r\nB.Caption := 'Deux';\r\nB.ModalResult := 201;\r\n"
