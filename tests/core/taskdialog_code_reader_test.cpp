@@ -63,6 +63,16 @@ TEST(TaskDialogCodeReader, ReadsTheShapesOfDelphiCode) {
              set(d, CommonButton::No);
              set(d, CommonButton::Cancel, false);
          }))},
+        {"a form's component by the name the IDE gives it, only texts any class has set",
+         "procedure TForm1.Button1Click(Sender: TObject);\r\nbegin\r\n  TaskDialog1.Title := 'Titre';\r\n"
+         "  Self.TaskDialog1.Text := 'Le texte';\r\n  if TaskDialog1.Execute then ;\r\nend;",
+         delphi(created([](TaskDialogDesign& d) {
+             d.mainInstruction = "Titre";
+             d.content = "Le texte";
+         }))},
+        {"a dialog created and shown with nothing set: the class's defaults",
+         "var Dlg: TTaskDialog;\r\nbegin\r\n  Dlg := TTaskDialog.Create(nil);\r\n  Dlg.Execute;\r\nend;",
+         delphi(created([](TaskDialogDesign&) {}))},
         {"a range of common buttons runs in TTaskDialogCommonButton's order, Cancel before Retry",
          "TaskDialog1.CommonButtons := [tcbYes..tcbCancel];\r\nTaskDialog1.DefaultButton := tcbCancel;\r\n"
          "TaskDialog1.Execute;",
