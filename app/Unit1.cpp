@@ -10,7 +10,7 @@
 #include "menu_commands.hpp"
 #include "preferences.hpp"
 #include "messagebox/snippet.hpp"
-#include "reading/call_reader.hpp"
+#include "reading/clipboard_reader.hpp"
 #include "text.hpp"
 #include "version_info.hpp"
 
@@ -337,13 +337,22 @@ void TPrincipal::Code1Click(int) {
 void TPrincipal::Lireunappel1Click(int) {
     const Language language = ui::application.CurrentLanguage();
     const std::optional<std::wstring> text = ui::Clipboard::text(Handle());
-    const CallReading reading = text ? readMessageBoxCall(ui::narrow(*text), language)
-                                     : CallReading(ReadRefusal{std::string(textOf(TextId::ClipboardHoldsNoText, language))});
+    const DesignerReading reading = text ? readForDesigner(ui::narrow(*text), language) : clipboardWithoutText(language);
     if (const auto* refusal = std::get_if<ReadRefusal>(&reading)) {
         ui::ShowMessageBox(Handle(), refusal->message, ui::application.Title(), MB_OK | MB_ICONWARNING);
-        return;
+    } else if (const auto* call = std::get_if<ReadDesign>(&reading)) {
+        showCall(*call);
+    } else if (const auto* libraryCall = std::get_if<ClassLibraryCallRead>(&reading)) {
+        showCall(libraryCall->design);
+        const CallForm form = libraryCall->library == ClassLibrary::Lcl ? CallForm::MessageDlgLCL : CallForm::MessageDlgVCL;
+        Menu().SetChecked(commands::firstCallForm + static_cast<int>(form));
+        Code1Click(commands::firstCallForm + static_cast<int>(form));
+    } else {
+        Ttache::OpenWith(std::get<TaskDialogRead>(reading));
     }
-    const ReadDesign& read = std::get<ReadDesign>(reading);
+}
+
+void TPrincipal::showCall(const ReadDesign& read) {
     // As a person would: the set first, whose rule resets the default button,
     // then the default button, the icon, the options; the texts last.
     ClickRadio(FindControl<ui::RadioButton>(info(read.choices.buttons).radioName));

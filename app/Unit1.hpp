@@ -12,6 +12,7 @@
 #include "messagebox/choices.hpp"
 #include "code/code_form.hpp"
 #include "picture.hpp"
+#include "reading/call_reader.hpp"
 
 namespace quillora {
 
@@ -92,8 +93,11 @@ public:
     void Langue1Click(int commandId);
     // Any "Code" item: the choices are remembered for the next runs.
     void Code1Click(int commandId);
-    // Takes the first MessageBox call of the clipboard's text into the design,
-    // or says in a warning box why it cannot.
+    // Takes the first call of the clipboard's text into the design, a
+    // MessageBox call, or a MessageDlg, CreateMessageDialog or QuestionDlg
+    // call, whose library's form becomes the Code menu's call; or opens the
+    // task dialog window with a task dialog that comes first; or says in a
+    // warning box why it cannot.
     void Lireunappel1Click(int commandId);
     void Apropos1Click(int commandId);
     // Opens the task dialog designer, or brings it forward.
@@ -117,6 +121,7 @@ private:
     DesignerChoices readChoices() const;
     CodeForm readCodeForm() const;
     void showDefaultButtons(const DefaultButtonState& state);
+    void showCall(const ReadDesign& read);
     void appendResponseBlock(Response response);
     // Each line goes into the code window and into the snippet being written.
     template <typename Lines>

@@ -1,7 +1,8 @@
 // The task dialog designer: a window of its own, owned by the MessageBox
 // designer and not modal, created the first time it is opened. It edits one
 // task dialog design, checks it against the rules as the user types, shows
-// it for real and writes its code in Delphi, Lazarus or C / C++.
+// it for real, writes its code in Delphi, Lazarus or C / C++, and reads a
+// task dialog back from the clipboard.
 #pragma once
 
 #include "application.hpp"
@@ -9,6 +10,7 @@
 #include "controls.hpp"
 #include "form.hpp"
 #include "list_box.hpp"
+#include "reading/taskdialog_reading.hpp"
 #include "taskdialog/code_target.hpp"
 #include "taskdialog/design.hpp"
 #include "taskdialog/editing.hpp"
@@ -99,6 +101,7 @@ public:
     ui::Button BtApercu{*this, "BtApercu"};
     ui::Button BtCode{*this, "BtCode"};
     ui::Button BtCopier{*this, "BtCopier"};
+    ui::Button BtLire{*this, "BtLire"};
     ui::Button BtFermer{*this, "BtFermer"};
     ui::StatusBar StatusBar1{*this, "StatusBar1"};
 
@@ -124,10 +127,18 @@ public:
     void BtApercuClick(ui::Control& sender);
     void BtCodeClick(ui::Control& sender);
     void BtCopierClick(ui::Control& sender);
+    // Takes the first task dialog of the clipboard's text, Pascal or C, or
+    // says in a warning box why it cannot.
+    void BtLireClick(ui::Control& sender);
     void BtFermerClick(ui::Control& sender);
 
     // Shows the window over the other, created on the first call.
     static void Open();
+    // The same, then takes a task dialog read from the clipboard: its
+    // design replaces the window's, the target it was read from becomes the
+    // code's (remembered), and the second panel says what was read and what
+    // was left aside.
+    static void OpenWith(const TaskDialogRead& read);
 
 protected:
     // Selects the language of the code remembered from earlier runs.
@@ -165,6 +176,7 @@ private:
     void checkRules();
     void readFields();
     CodeTarget checkedTarget() const;
+    void takeRead(const TaskDialogRead& read);
     // The code of the design, written into the code window and onto the
     // clipboard; false when the rules refuse it.
     bool publishCode();

@@ -87,7 +87,7 @@ void checkReadsBack(const TaskDialogDesign& design, const TaskDialogCodeForm& fo
     const TaskDialogRead& got = std::get<TaskDialogRead>(read);
     if (!(got.design == asShown(design))) fail(std::string(what) + " reads back otherwise");
     if (!got.leftAside.empty()) fail(std::string(what) + " reads back with something left aside");
-    if (got.target != CodeTarget::C || got.component) fail(std::string(what) + " reads back as another target");
+    if (got.target != CodeTarget::C) fail(std::string(what) + " reads back as another target");
 }
 
 void checkSentence(const std::string& message) {

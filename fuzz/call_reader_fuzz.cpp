@@ -2,8 +2,9 @@
 // stderr, on anything the reader must never do:
 //
 // - a design the designer can hold, written in any code form, that does not
-//   read back exactly: the input's first bytes give the design and the form,
-//   the rest its texts;
+//   read back exactly, or, written in the class libraries' calls, as the
+//   call shows it (tests/fixtures/message_dlg_designs.hpp): the input's
+//   first bytes give the design and the form, the rest its texts;
 // - the input itself, as the clipboard's text, read into a design the
 //   designer cannot hold, or into one that its own snippets do not give back;
 //   or refused with a message that is not a sentence in UTF-8, in French or
@@ -23,9 +24,12 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "messagebox/snippet.hpp"
+#include "message_dlg_designs.hpp"
 #include "reading/call_reader.hpp"
+#include "reading/class_library_call_reader.hpp"
 #include "utf16.hpp"
 
 namespace {
@@ -100,6 +104,25 @@ void checkReadsBack(const DesignerChoices& choices, const CodeForm& form, const 
     }
 }
 
+// The class libraries' code of `choices` in the values and answers of
+// `form`, read back, must be the design as the call shows it.
+void checkClassLibraryCallsReadBack(const DesignerChoices& choices, const CodeForm& form, Language language) {
+    const DesignerChoices shown = testing::shownByClassLibraryCall(choices);
+    for (const auto& [call, library] : {std::pair{CallForm::MessageDlgVCL, ClassLibrary::Vcl},
+                                        std::pair{CallForm::MessageDlgLCL, ClassLibrary::Lcl}}) {
+        const CodeForm written{call, form.values, form.answers};
+        if (codeRefusal(choices, written)) continue;
+        const ClassLibraryCallReading reading = readMessageDlgCall(joinLines(buildSnippet(choices, written, language)), language);
+        if (const auto* refusal = std::get_if<ReadRefusal>(&reading)) {
+            fail("the input's design in the form " + formName(written) + " is refused: " + refusal->message);
+        }
+        const ClassLibraryCallRead& read = std::get<ClassLibraryCallRead>(reading);
+        if (!(read.design == designOf(shown)) || read.library != library) {
+            fail("the input's design in the form " + formName(written) + " reads back otherwise");
+        }
+    }
+}
+
 void checkSentence(const std::string& message) {
     if (message.empty() || message.back() != '.') fail("a refusal that is not a sentence: " + message);
     if (testing::wellFormedUtf8(message) != message) fail("a refusal that is not UTF-8: " + message);
@@ -155,5 +178,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const DesignerChoices choices = choicesFrom(bytes);
     checkReadsBack(choices, formFrom(byteOf(bytes[4])), designOf(choices), "the input's design",
                    languageFrom(byteOf(bytes[4])));
+    checkClassLibraryCallsReadBack(choices, formFrom(byteOf(bytes[4])), languageFrom(byteOf(bytes[4])));
     return 0;
 }

@@ -80,10 +80,10 @@ bool CheckBox::Checked() const { return SendMessageW(Handle(), BM_GETCHECK, 0, 0
 
 void CheckBox::SetChecked(bool checked) { SendMessageW(Handle(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0); }
 
-void StatusBar::SetPanelText(int panel, PartedText text) {
+void StatusBar::SetPanelForms(int panel, std::vector<PartedText> forms) {
     const auto index = static_cast<std::size_t>(panel);
     if (texts_.size() <= index) texts_.resize(index + 1);
-    texts_[index] = std::move(text);
+    texts_[index] = std::move(forms);
     Show(index);
 }
 
@@ -112,7 +112,7 @@ void StatusBar::Show(std::size_t panel) const {
             GetTextExtentPoint32W(dc.get(), wide.c_str(), static_cast<int>(wide.size()), &size);
             return static_cast<int>(size.cx);
         };
-        text = L"\t" + widen(fitText(texts_[panel], PanelTextWidth(panel), measure));  // a leading tab centres it
+        text = L"\t" + widen(fitForms(texts_[panel], PanelTextWidth(panel), measure));  // a leading tab centres it
     }
     SendMessageW(Handle(), SB_SETTEXTW, panel, reinterpret_cast<LPARAM>(text.c_str()));
 }

@@ -134,8 +134,10 @@ public:
     // A panel's text, centred, its typed parts shortened where it is too
     // wide for the panel in the bar's font (fitText); for the panels whose
     // text the program writes.
-    void SetPanelText(int panel, PartedText text);
+    void SetPanelText(int panel, PartedText text) { SetPanelForms(panel, {std::move(text)}); }
     void SetPanelText(int panel, std::string_view utf8) { SetPanelText(panel, PartedText{{std::string(utf8)}}); }
+    // A text said in shorter and shorter forms: the first that fits (fitForms).
+    void SetPanelForms(int panel, std::vector<PartedText> forms);
 
 private:
     friend class Form;
@@ -147,7 +149,7 @@ private:
     int PanelTextWidth(std::size_t panel) const;
     void Show(std::size_t panel) const;
 
-    std::vector<PartedText> texts_;  // by panel
+    std::vector<std::vector<PartedText>> texts_;  // by panel, its forms
     UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
 };
 

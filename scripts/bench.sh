@@ -14,6 +14,9 @@ cmake --preset bench >/dev/null
 cmake --build --preset bench
 build/bench/bin/quillora_core_bench --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
 
+echo "==> Core: reading the clipboard's text, each shape that could make a reader go back, four and sixteen times as long"
+build/bench/bin/quillora_reading_bench
+
 echo "==> Windows: building both programs in their release form, and the benchmarks of the 64-bit one"
 for preset in release-mingw32 release-mingw64 bench-windows; do
     cmake --preset "$preset" >/dev/null

@@ -96,4 +96,12 @@ std::string fitText(const PartedText& text, int width, const TextMeasure& measur
     return shown(fits);
 }
 
+std::string fitForms(std::span<const PartedText> forms, int width, const TextMeasure& measure) {
+    for (std::size_t i = 0; i + 1 < forms.size(); ++i) {
+        std::string whole = joinedText(forms[i]);
+        if (measure(whole) <= width) return whole;
+    }
+    return forms.empty() ? std::string() : fitText(forms.back(), width, measure);
+}
+
 }  // namespace quillora

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,5 +42,10 @@ using TextMeasure = std::function<int(std::string_view)>;
 // length and ends in "…". The fixed parts stay whole even where they alone
 // are too wide. The control characters of typed parts show as spaces.
 std::string fitText(const PartedText& text, int width, const TextMeasure& measure);
+
+// A text said in shorter and shorter forms, the fullest first, where a
+// fixed part may go (a list that ends in "and 3 more"): the first form
+// that shows whole in `width`, else the last one fitted as above.
+std::string fitForms(std::span<const PartedText> forms, int width, const TextMeasure& measure);
 
 }  // namespace quillora

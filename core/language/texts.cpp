@@ -213,7 +213,7 @@ constexpr std::array<TextRow, static_cast<std::size_t>(textCount)> texts{{
     {LeftAsideEventHandler, "gestionnaire d'événement", "event handler"},
     {LeftAsideRunTimeText, "texte calculé à l'exécution", "text computed at run time"},
     {LeftAsideOtherOption, "option sans équivalent", "option without an equivalent"},
-    {LeftAsideConditionalCode, "code conditionnel (première branche lue)", "conditional code (first branch read)"},
+    {LeftAsideConditionalCode, "code conditionnel (1re branche lue)", "conditional code (first branch read)"},
 
     // Reading Pascal dialogs back.
     {ReadStatus, "Lu : {0}", "Read: {0}"},
@@ -223,6 +223,20 @@ constexpr std::array<TextRow, static_cast<std::size_t>(textCount)> texts{{
     {ReadFromCCode, "code C / C++", "C / C++ code"},
     {ReadFromDelphiComponent, "composant Delphi", "Delphi component"},
     {ReadFromLazarusComponent, "composant Lazarus", "Lazarus component"},
+    {ReadStatusWordSeparator, ", ", ", "},
+    {ReadStatusOneMore, "{0} et 1 autre", "{0} and 1 more"},
+    {ReadStatusMore, "{0} et {1} autres", "{0} and {1} more"},
+    {ReadStatusLeftAsideCount, "Lu : {0} ; {1} éléments laissés de côté", "Read: {0}; {1} things left aside"},
+    {ReadingNoDialogOfAnyKind,
+     "Le texte ne contient aucune boîte de dialogue de tâche : ni TTaskDialog dans du code ou en composant, ni "
+     "TASKDIALOGCONFIG, TaskDialogIndirect ou TaskDialog en C ou C++",
+     "The text contains no task dialog: no TTaskDialog in code or as a component, no TASKDIALOGCONFIG, "
+     "TaskDialogIndirect or TaskDialog in C or C++"},
+    {ReadingNothingForTheDesigner,
+     "Le texte ne contient aucun appel de MessageBox, MessageDlg, CreateMessageDialog ou QuestionDlg, aucune boîte de "
+     "dialogue de tâche, ni aucun style",
+     "The text contains no call of MessageBox, MessageDlg, CreateMessageDialog or QuestionDlg, no task dialog and no "
+     "style"},
     {ReadingDialogText, "le texte", "the text"},
     {ReadingDialogTextAtStart, "Le texte", "The text"},
     {ReadingDialogTextExpected, "{0}, une chaîne entre apostrophes,", "{0}, a string in quotes,"},
@@ -448,8 +462,7 @@ constexpr std::array<TextRow, static_cast<std::size_t>(textCount)> texts{{
     {TaskCheckedAtStart, "Cochée au départ", "Initially checked"},
     {TaskShownAtStart, "Affichées au départ", "Initially expanded"},
     {TaskInFooter, "Dans le pied de page", "In the footer"},
-    // The buttons' access keys are unique in the window in each language;
-    // L (French) and R (English) stay free for reading the Clipboard.
+    // The buttons' access keys are unique in the window in each language.
     {TaskAdd, "&Ajouter", "&Add"},
     {TaskRemove, "&Supprimer", "Re&move"},
     {TaskMoveUp, "&Monter", "Move &up"},
@@ -462,6 +475,7 @@ constexpr std::array<TextRow, static_cast<std::size_t>(textCount)> texts{{
     {TaskPreviewCodeButton, "Aperçu du &code", "&Preview the code"},
     {TaskCopyCodeButton, "Co&pier le code", "&Copy the code"},
     {TaskCloseButton, "&Fermer", "C&lose"},
+    {TaskReadButton, "&Lire le Presse-papiers", "&Read from the Clipboard"},
     {TaskTakeOverButton, "&Reprendre la MessageBox", "&Start from the message box"},
     {TaskNoDefaultRadioButton, "Aucun", "None"},
     {TaskNewCustomButton, "Bouton {0}", "Button {0}"},

@@ -2,7 +2,8 @@
 // dialogs (MessageDlg, CreateMessageDialog, QuestionDlg), each with the
 // designer's choice it stands for: the dialog types, the buttons
 // (TMsgDlgBtn) and the library's constants for sets of them, and the modal
-// results of QuestionDlg. A modal result of the designer's buttons equals
+// results of QuestionDlg. The MessageDlg writer (message_dlg.hpp) and the
+// reader (reading/class_library_call_reader.hpp) both take them from here. A modal result of the designer's buttons equals
 // the MessageBox answer (mrYes is IDYES, 6; mrTryAgain 10, mrContinue 11).
 #pragma once
 
@@ -80,6 +81,40 @@ inline constexpr std::array<ModalResultInfo, 9> modalResults{{
     {"mrTryAgain", Response::TryAgain},
     {"mrContinue", Response::Continue},
 }};
+
+// The writer's way through the tables: the dialog type that shows an icon,
+// the button of an answer (none for Try Again and Continue, which neither
+// library has) and its modal result's name.
+constexpr std::string_view msgDlgTypeOf(IconKind icon) {
+    for (const MsgDlgTypeInfo& type : msgDlgTypes) {
+        if (type.icon == icon) return type.name;
+    }
+    return {};
+}
+
+constexpr std::string_view msgDlgButtonOf(Response response) {
+    for (const MsgDlgButtonInfo& button : msgDlgButtons) {
+        if (button.response == response) return button.name;
+    }
+    return {};
+}
+
+constexpr std::string_view modalResultOf(Response response) {
+    for (const ModalResultInfo& result : modalResults) {
+        if (result.response == response) return result.name;
+    }
+    return {};
+}
+
+static_assert([] {
+    for (const IconKindInfo& icon : iconKinds) {
+        if (msgDlgTypeOf(icon.value).empty()) return false;
+    }
+    for (const ResponseInfo& response : responses) {
+        if (modalResultOf(response.value).empty()) return false;
+    }
+    return true;
+}(), "a dialog type for every icon, a modal result for every answer");
 
 // The default button each library gives MessageDlg when the call names
 // none: the first of its list that the dialog shows (VCL: CreateMessageDialog;

@@ -6,28 +6,11 @@
 
 #include "literals/delphi_string.hpp"
 #include "literals/source_layout.hpp"
+#include "messagebox/class_library_names.hpp"
 
 namespace quillora {
 
 namespace {
-
-// The dialog's type for each icon, in IconKind's order.
-constexpr std::string_view dialogTypes[] = {"mtInformation", "mtError", "mtConfirmation", "mtWarning", "mtCustom"};
-static_assert(std::size(dialogTypes) == iconKinds.size());
-
-// Each answer's button in TMsgDlgBtn and its modal result, in Response's
-// order; neither library has a button for Try Again or Continue, nor Free
-// Pascal's System.UITypes a name for their results (its mrClose is 11).
-struct LibraryButton {
-    std::string_view button;
-    std::string_view modalResult;
-};
-
-constexpr LibraryButton libraryButtons[] = {
-    {"mbOK", "mrOk"},       {"mbCancel", "mrCancel"}, {"mbAbort", "mrAbort"}, {"mbRetry", "mrRetry"}, {"mbIgnore", "mrIgnore"},
-    {"mbYes", "mrYes"},     {"mbNo", "mrNo"},         {"", ""},               {"", ""},
-};
-static_assert(std::size(libraryButtons) == responses.size());
 
 // The captions QuestionDlg's buttons are given.
 struct QuestionCaption {
@@ -41,9 +24,8 @@ constexpr QuestionCaption questionCaptions[] = {
     {Response::Continue, TextId::ClassLibraryCaptionContinue},
 };
 
-constexpr const LibraryButton& libraryButton(Response response) { return libraryButtons[static_cast<std::size_t>(response)]; }
-
-constexpr bool hasLibraryButton(Response response) { return !libraryButton(response).button.empty(); }
+// Neither library has a button for Try Again or Continue.
+constexpr bool hasLibraryButton(Response response) { return !msgDlgButtonOf(response).empty(); }
 
 constexpr bool everyButtonInTheLibrary(const ButtonSetInfo& set) { return std::ranges::all_of(set.responses(), hasLibraryButton); }
 
@@ -124,7 +106,7 @@ std::string buttonSet(ButtonSet set) {
     std::string text = "[";
     for (Response response : info(set).responses()) {
         if (text.size() > 1) text += ", ";
-        text += libraryButton(response).button;
+        text += msgDlgButtonOf(response);
     }
     return text + "]";
 }
@@ -179,8 +161,8 @@ std::string classLibraryCall(const DesignerChoices& choices, CallForm call, Lang
         layout.writeToken(", ", roomForExpressionStart);
     }
     writeStringExpression(layout, choices.message);
-    const std::string type = ", " + std::string(dialogTypes[static_cast<std::size_t>(choices.icon)]) + ", ";
-    const std::string defaultButton(libraryButton(defaultResponse(choices)).button);
+    const std::string type = ", " + std::string(msgDlgTypeOf(choices.icon)) + ", ";
+    const std::string defaultButton(msgDlgButtonOf(defaultResponse(choices)));
     switch (function) {
     case Function::VclMessageDlg:
     case Function::LclMessageDlg:
@@ -220,8 +202,10 @@ std::vector<std::string> classLibraryStatement(const DesignerChoices& choices, C
 }
 
 std::string classLibraryAnswer(Response response, ValueForm values) {
-    const std::string_view name = libraryButton(response).modalResult;
-    return values == ValueForm::Constants && !name.empty() ? std::string(name) : std::to_string(info(response).answer);
+    // Free Pascal's System.UITypes names no result of Try Again or Continue
+    // (its mrClose is 11): those are numbers.
+    return values == ValueForm::Constants && hasLibraryButton(response) ? std::string(modalResultOf(response))
+                                                                        : std::to_string(info(response).answer);
 }
 
 }  // namespace quillora

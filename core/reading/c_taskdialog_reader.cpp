@@ -208,7 +208,7 @@ TaskDialogReading readCTaskDialog(std::string_view text, Language language) {
             case CTaskDialogPlace::Kind::ShortCall: design = readShortCall(evaluator, place->token); break;
             case CTaskDialogPlace::Kind::UnfilledConfig: refuseUnfilled(context, place->token);
         }
-        return TaskDialogRead{std::move(design), CodeTarget::C, false, context.leftAside()};
+        return TaskDialogRead{std::move(design), CodeTarget::C, context.leftAside()};
     } catch (const ReadFailure& failure) {
         return ReadRefusal{refusalText(text, failure, language)};
     }

@@ -83,9 +83,9 @@ bool looksLikeStyle(SourceCursor cursor) {
     return name.size() > 3 && cursor.sameName(name.substr(0, 3), "MB_");
 }
 
-ReadDesign readStyleAlone(std::string_view text, Language language) {
+ReadDesign readStyleAlone(std::string_view text, Language language, TextId nothing) {
     SourceCursor cursor(text, languageShownFrom(text, 0).value_or(SourceLanguage::Delphi), language);
-    if (!looksLikeStyle(cursor)) throw ReadFailure{std::string(cursor.phrase(TextId::ReadingNoCall)), {}};
+    if (!looksLikeStyle(cursor)) throw ReadFailure{std::string(cursor.phrase(nothing)), {}};
     const StyleChoices choices = readStyle(cursor);
     cursor.skipSpace();
     if (!cursor.atEnd()) cursor.fail(TextId::ReadingUnreadAfterStyle, {cursor.nextTokenName()});
@@ -95,9 +95,13 @@ ReadDesign readStyleAlone(std::string_view text, Language language) {
 }  // namespace
 
 CallReading readMessageBoxCall(std::string_view text, Language language) {
+    return readMessageBoxCallOrStyle(text, language, TextId::ReadingNoCall);
+}
+
+CallReading readMessageBoxCallOrStyle(std::string_view text, Language language, TextId nothing) {
     try {
         const std::optional<FoundCall> call = findFirstCall(text);
-        return call ? readCall(text, *call, language) : readStyleAlone(text, language);
+        return call ? readCall(text, *call, language) : readStyleAlone(text, language, nothing);
     } catch (const ReadFailure& failure) {
         return ReadRefusal{refusalText(text, failure, language)};
     }

@@ -24,6 +24,7 @@
 #include <variant>
 
 #include "language/language.hpp"
+#include "language/texts.hpp"
 #include "messagebox/choices.hpp"
 
 namespace quillora {
@@ -52,5 +53,10 @@ struct ReadRefusal {
 using CallReading = std::variant<ReadDesign, ReadRefusal>;
 
 CallReading readMessageBoxCall(std::string_view text, Language language);
+
+// The same, a text with neither a call nor a style refused in the words of
+// `nothing` (a text of the table, without its period), for a reader that
+// looks for more than MessageBox calls.
+CallReading readMessageBoxCallOrStyle(std::string_view text, Language language, TextId nothing);
 
 }  // namespace quillora

@@ -13,7 +13,12 @@ constexpr auto delphi = SourceLanguage::Delphi;
 
 constexpr std::array<std::string_view, 2> delphiNamespaces{"Vcl", "Winapi"};
 constexpr std::string_view dialogsUnit = "Dialogs";
+// Units of the LCL and of Lazarus's own packages, which Delphi has not.
+constexpr std::array<std::string_view, 6> lclUnits{"LCLType", "LCLIntf", "LCLProc", "LResources", "LazUTF8", "LazFileUtils"};
 
+// Dialogs alone is a sign in a units comment only: Delphi code names it so
+// too, before XE2 and wherever the project's unit scope names find
+// Vcl.Dialogs.
 void noteName(std::string_view name, bool inComment, LibrarySigns& signs) {
     const std::string_view first = name.substr(0, name.find('.'));
     if (first.size() < name.size()) {
@@ -21,7 +26,31 @@ void noteName(std::string_view name, bool inComment, LibrarySigns& signs) {
             if (sameName(first, space, delphi)) signs.vcl(SignStrength::Strong);
         }
     }
-    if (inComment ? first == dialogsUnit : sameName(first, dialogsUnit, delphi)) signs.lcl(SignStrength::Weak);
+    if (inComment) {
+        if (first == dialogsUnit) signs.lcl(SignStrength::Weak);
+        return;
+    }
+    for (std::string_view unit : lclUnits) {
+        if (sameName(name, unit, delphi)) signs.lcl(SignStrength::Strong);
+    }
+}
+
+bool startsWithWord(std::string_view text, std::string_view word) {
+    return text.size() >= word.size() && sameName(text.substr(0, word.size()), word, delphi) &&
+           (text.size() == word.size() || !isNameCharacter(text[word.size()]));
+}
+
+// Free Pascal's {$mode …} and a form's resource, {$R *.lfm} or {$R *.dfm}.
+void noteDirective(std::string_view comment, LibrarySigns& signs) {
+    if (comment.size() < 2 || comment[0] != '{' || comment[1] != '$') return;
+    const std::string_view directive = comment.substr(2);
+    if (startsWithWord(directive, "mode")) signs.lcl(SignStrength::Strong);
+    if (!startsWithWord(directive, "R")) return;
+    const std::size_t dot = directive.rfind('.');
+    if (dot == std::string_view::npos) return;
+    const std::string_view extension = directive.substr(dot + 1, 3);
+    if (sameName(extension, "lfm", delphi)) signs.lcl(SignStrength::Strong);
+    if (sameName(extension, "dfm", delphi)) signs.vcl(SignStrength::Weak);
 }
 
 // Notes the names of [from, to), every character taken as code or as a
@@ -53,6 +82,7 @@ LibrarySigns unitSigns(std::string_view text) {
     for (std::size_t at = 0; at < text.size();) {
         if (const std::size_t end = commentEnd(text, at, delphi); end != at) {
             const std::size_t close = end == notClosed ? text.size() : end;
+            noteDirective(text.substr(at, close - at), signs);
             if (!inCode) noteNames(text, at, close, true, signs);
             at = close;
             continue;

@@ -34,11 +34,14 @@ private:
 };
 
 // The signs of the units a text names, in its code (a uses clause, a
-// qualified name) or in the comments before its code (a units comment): a
-// unit of Delphi's namespaces (Vcl.Dialogs, Winapi.Windows) is a strong sign
-// of the VCL; Dialogs without Vcl. (as Lazarus and Delphi 2010 name it) a
-// weak sign of the LCL. In a comment, Dialogs is taken as written, capital
-// D; the comments after the code starts say other things (a button's
+// qualified name) or in the comments before its code (a units comment),
+// and of its directives: a unit of Delphi's namespaces (Vcl.Dialogs,
+// Winapi.Windows) is a strong sign of the VCL, {$R *.dfm} a weak one; a
+// unit only Lazarus has (LCLType, LCLIntf, LazUTF8…), Free Pascal's
+// {$mode …} and {$R *.lfm} strong signs of the LCL; Dialogs without Vcl. in
+// a units comment (as Quillora's Lazarus code names it) a weak one, taken as
+// written, capital D. Dialogs in code is no sign: Delphi code names it so
+// too. The comments after the code starts say other things (a button's
 // caption in an answer's comment), which are no signs.
 LibrarySigns unitSigns(std::string_view text);
 

@@ -83,16 +83,16 @@ std::optional<std::size_t> TaskDialogBuilder::findItem(ButtonCollection collecti
     return found == all.end() ? std::nullopt : std::optional(static_cast<std::size_t>(found - all.begin()));
 }
 
-TaskDialogRead TaskDialogBuilder::read(bool component) const {
-    TaskDialogRead result{{}, CodeTarget::Delphi, component, {}};
+TaskDialogRead TaskDialogBuilder::read(Source source) const {
+    TaskDialogRead result{{}, CodeTarget::Delphi, {}};
     TaskDialogDesign& design = result.design;
     std::array<bool, leftAsideWords.size()> leftAside = leftAside_;
     LibrarySigns signs = signs_;
     for (const DialogItem& button : buttons_) {
         if (button.caption.find(lazarusNoteSeparator) != std::string::npos) signs.lcl(SignStrength::Weak);
     }
-    result.target = signs.target();
-    const bool lazarus = result.target == CodeTarget::Lazarus;
+    const bool lazarus = signs.target() == CodeTarget::Lazarus;
+    result.target = source == Source::Component ? componentOf(signs.target()) : signs.target();
 
     const auto text = [this](DialogText field) { return texts_[static_cast<std::size_t>(field)]; };
     design.windowTitle = text(DialogText::Caption);
@@ -112,8 +112,8 @@ TaskDialogRead TaskDialogBuilder::read(bool component) const {
     design.mainIcon = icon(mainIcon_);
     design.footerIcon = icon(footerIcon_);
 
-    for (std::size_t button = 0; button < commonButtonCount; ++button) {
-        design.commonButtons[button] = inSet(commonButtons_, button);
+    for (std::size_t ordinal = 0; ordinal < pascalCommonButtonOrder.size(); ++ordinal) {
+        design.commonButtons[static_cast<std::size_t>(pascalCommonButtonOrder[ordinal])] = inSet(commonButtons_, ordinal);
     }
 
     bool noDefaultRadio = false;

@@ -66,9 +66,10 @@ public:
     LibrarySigns& signs() { return signs_; }
 
     // The design as the library shows the dialog, the library from the
-    // signs seen (those of the captions added), and what was left aside in
-    // the table's order.
-    TaskDialogRead read(bool component) const;
+    // signs seen (those of the captions added), its code or its component
+    // as `source` says, and what was left aside in the table's order.
+    enum class Source { Code, Component };
+    TaskDialogRead read(Source source) const;
 
 private:
     std::vector<DialogItem>& items(ButtonCollection collection) {

@@ -16,6 +16,17 @@ constexpr std::string_view taskDialogClass = "TTaskDialog";
 constexpr std::array<std::string_view, 6> objectCasts{"TTaskDialog",        "TCustomTaskDialog",
                                                       "TTaskDialogButtons", "TTaskDialogBaseButtonItem",
                                                       "TTaskDialogButtonItem", "TTaskDialogRadioButtonItem"};
+
+// The name the IDEs give a TTaskDialog dropped on a form, maybe after the
+// form's: TaskDialog1, Self.TaskDialog2, Form1.taskdialog1 (lower case).
+bool isComponentName(std::string_view path) {
+    const std::size_t dot = path.rfind('.');
+    const std::string_view name = dot == std::string_view::npos ? path : path.substr(dot + 1);
+    constexpr std::string_view prefix = "taskdialog";
+    if (name.size() <= prefix.size() || !name.starts_with(prefix)) return false;
+    return name.substr(prefix.size()).find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 constexpr std::array<std::string_view, 5> collectionMembers{"Add", "Items", "DefaultButton", "FindButton", "Count"};
 // The longest dotted path of names taken for an object (Form1.TaskDialog1).
 constexpr std::size_t longestPath = 256;
@@ -127,7 +138,7 @@ Named TaskDialogCodeObjects::resolveStep(const Named& owner, std::string_view na
     switch (owner.state) {
         case Named::State::Nothing: return first(name);
         case Named::State::Path: {
-            if (isDialogMember(name)) return resolveStep(Named::of(dialogRef(candidateFor(owner.path))), name, start);
+            if (isDialogMember(name)) return resolveStep(Named::of(dialogRef(candidateFor(owner.path, start))), name, start);
             // No object of the code is named by so long a path: it is passed over.
             if (owner.path.size() > longestPath) return {};
             std::string path = owner.path + "." + lowerCaseName(name);
@@ -175,13 +186,13 @@ std::optional<ObjectRef> TaskDialogCodeObjects::scopeWith(std::string_view name)
     return std::nullopt;
 }
 
-Named TaskDialogCodeObjects::ownerOf(const Target& target) {
+Named TaskDialogCodeObjects::ownerOf(const Target& target, std::size_t start) {
     if (target.owner.state == Named::State::Nothing) {
         const std::optional<ObjectRef> scope = scopeWith(target.member);
         return scope ? Named::of(*scope) : Named{};
     }
     if (target.owner.state == Named::State::Path && isDialogMember(target.member)) {
-        return Named::of(dialogRef(candidateFor(target.owner.path)));
+        return Named::of(dialogRef(candidateFor(target.owner.path, start)));
     }
     return target.owner;
 }
@@ -201,17 +212,18 @@ void TaskDialogCodeObjects::pushWith() {
     tokens_.skipSpace();
     const std::size_t start = tokens_.offset();
     Named object = readObject(start);
-    if (object.state == Named::State::Path) object = Named::of(dialogRef(candidateFor(object.path)));
+    if (object.state == Named::State::Path) object = Named::of(dialogRef(candidateFor(object.path, start)));
     if (object.object.kind == RefKind::Created) object = Named::of(created(std::nullopt, start));
     scopes_.push_back(object.object);
 }
 
-std::size_t TaskDialogCodeObjects::candidateFor(const std::string& path) {
+std::size_t TaskDialogCodeObjects::candidateFor(const std::string& path, std::size_t start) {
     if (const auto known = names_.find(path); known != names_.end() && known->second.kind == RefKind::Dialog) {
         return known->second.dialog;
     }
     candidates_.emplace_back();
     names_[path] = dialogRef(candidates_.size() - 1);
+    if (isComponentName(path)) evidenceAt(candidates_.size() - 1, start);
     return candidates_.size() - 1;
 }
 

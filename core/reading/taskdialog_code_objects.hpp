@@ -76,7 +76,7 @@ public:
     Named resolveStep(const Named& owner, std::string_view name, std::size_t start);
     // What the designator's last name belongs to: the innermost with that
     // has it for a bare name, a dialog for a path whose member a dialog has.
-    Named ownerOf(const Target& target);
+    Named ownerOf(const Target& target, std::size_t start);
 
     // key := the object at the cursor (a new dialog, an item), or anything
     // else, which unbinds it.
@@ -85,8 +85,10 @@ public:
     void pushWith();
     void popWiths(std::size_t count) { scopes_.resize(scopes_.size() - count); }
 
-    // The dialog a name or path stands for, made a candidate if none yet.
-    std::size_t candidateFor(const std::string& path);
+    // The dialog a name or path stands for, made a candidate if none yet;
+    // one named as the IDEs name a form's TTaskDialog (TaskDialog1) is one
+    // from `start` on.
+    std::size_t candidateFor(const std::string& path, std::size_t start);
     void evidenceAt(std::size_t dialog, std::size_t offset);
     // Whether what the code does to the dialog now applies: not once it is
     // shown, nor in a skipped branch; in a branch, it is said.

@@ -50,7 +50,7 @@ public:
         if (dialog.conditional || tokens_.conditionalBetween(start, dialog.shownAt.value_or(text_.size()))) {
             dialog.builder.leaveAside(LeftAside::ConditionalCode);
         }
-        return PlacedTaskDialogReading{start, dialog.builder.read(false)};
+        return PlacedTaskDialogReading{start, dialog.builder.read(TaskDialogBuilder::Source::Code)};
     }
 
 private:
@@ -79,7 +79,9 @@ private:
         std::optional<std::size_t> chosen;
         const std::deque<Candidate>& all = objects_.candidates();
         for (std::size_t i = 0; i < all.size(); ++i) {
-            if (all[i].evidence && all[i].used && (!chosen || *all[i].evidence < *all[*chosen].evidence)) chosen = i;
+            // A dialog shown with nothing set is the class's defaults.
+            const bool dialog = all[i].evidence && (all[i].used || all[i].shownAt);
+            if (dialog && (!chosen || *all[i].evidence < *all[*chosen].evidence)) chosen = i;
         }
         return chosen;
     }
@@ -89,7 +91,7 @@ private:
     void declared(std::span<const DeclaredName> names, std::string_view type) override {
         if (!same(lastPart(type), taskDialogClass)) return;
         for (const DeclaredName& name : names) {
-            objects_.evidenceAt(objects_.candidateFor(lowerCaseName(name.name)), name.offset);
+            objects_.evidenceAt(objects_.candidateFor(lowerCaseName(name.name), name.offset), name.offset);
         }
     }
 
@@ -112,14 +114,14 @@ private:
             assign(target, start);
         } else if (!target.member.empty()) {
             // A call: Buttons.Add adds an item, Execute shows the dialog.
-            const Named owner = objects_.ownerOf(target);
+            const Named owner = objects_.ownerOf(target, start);
             if (owner.state != Named::State::Nothing) objects_.resolveStep(owner, target.member, start);
         }
     }
 
     void includeOrExclude(bool include, std::size_t start) {
         const Target target = objects_.readDesignator(start);
-        const Named owner = objects_.ownerOf(target);
+        const Named owner = objects_.ownerOf(target, start);
         if (!tokens_.takeSymbol(",") || owner.state != Named::State::Object || owner.object.kind != RefKind::Dialog) return;
         const DialogMemberInfo* member = dialogMember(target.member);
         if (!member || (member->kind != MemberKind::Flags && member->kind != MemberKind::CommonButtons)) return;
@@ -137,7 +139,7 @@ private:
 
     void assign(const Target& target, std::size_t start) {
         if (target.member.empty()) return;
-        const Named owner = objects_.ownerOf(target);
+        const Named owner = objects_.ownerOf(target, start);
         if (owner.state == Named::State::Nothing) {
             objects_.bind(lowerCaseName(target.member), start);
         } else if (owner.state == Named::State::Path) {

@@ -95,7 +95,7 @@ CommonButtonSet readCommonButtonsValue(PascalTokens& tokens, std::string_view me
 }
 
 CommonButton readCommonButtonValue(PascalTokens& tokens, std::string_view member) {
-    return static_cast<CommonButton>(readCommonButtonElement(tokens, member));
+    return pascalCommonButtonOrder[readCommonButtonElement(tokens, member)];
 }
 
 std::size_t readFlagElement(PascalTokens& tokens, std::string_view member, LibrarySigns& signs) {

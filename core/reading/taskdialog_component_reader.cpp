@@ -45,7 +45,7 @@ public:
                     : failure;
             return {start_, ReadRefusal{refusalText(text_, shown, cursor_.refusalLanguage())}};
         }
-        return {start_, builder_.read(true)};
+        return {start_, builder_.read(TaskDialogBuilder::Source::Component)};
     }
 
 private:
@@ -111,7 +111,7 @@ private:
             case MemberKind::Text: builder_.setText(static_cast<DialogText>(member->detail), string()); break;
             case MemberKind::Icon: builder_.setIcon(static_cast<DialogIconSlot>(member->detail), icon(name)); break;
             case MemberKind::CommonButtons: builder_.setCommonButtons(set(name, commonButtonBit)); break;
-            case MemberKind::DefaultButton: builder_.setDefaultButton(static_cast<CommonButton>(element(name, commonButtonBit))); break;
+            case MemberKind::DefaultButton: builder_.setDefaultButton(pascalCommonButtonOrder[element(name, commonButtonBit)]); break;
             case MemberKind::Flags: builder_.setFlags(set(name, flagBit())); break;
             case MemberKind::Collection: collection(static_cast<ButtonCollection>(member->detail)); break;
             case MemberKind::LeftAside:

@@ -35,7 +35,7 @@ std::optional<std::size_t> pascalFlagIndex(std::string_view name, LibrarySigns& 
 
 std::optional<std::size_t> commonButtonBit(std::string_view name) {
     const std::optional<CommonButton> button = pascalCommonButton(name);
-    return button ? std::optional(static_cast<std::size_t>(*button)) : std::nullopt;
+    return button ? std::optional(pascalOrdinal(*button)) : std::nullopt;
 }
 
 std::optional<std::size_t> pascalIconIndex(std::string_view name) { return indexOf(pascalIcons, name); }

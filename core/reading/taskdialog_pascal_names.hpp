@@ -62,8 +62,17 @@ inline constexpr std::array<PascalFlagInfo, 24> pascalFlags{{
 using PascalFlagSet = std::uint32_t;
 static_assert(pascalFlags.size() <= 32);
 
-// A set of TTaskDialogCommonButton, bit n for CommonButton n.
+// A set of TTaskDialogCommonButton, bit n for its ordinal n, the place of
+// the button in pascalCommonButtonOrder: ranges ([tcbYes..tcbCancel]) run
+// in the libraries' order, not in the one Windows shows.
 using CommonButtonSet = std::uint32_t;
+
+constexpr std::size_t pascalOrdinal(CommonButton button) {
+    for (std::size_t ordinal = 0; ordinal < pascalCommonButtonOrder.size(); ++ordinal) {
+        if (pascalCommonButtonOrder[ordinal] == button) return ordinal;
+    }
+    return pascalCommonButtonOrder.size();
+}
 
 // TTaskDialogIcon by its number, which is its place here: Delphi stores
 // the icons as these numbers, the LCL names them. The design has no place
@@ -89,7 +98,7 @@ inline constexpr std::array<PascalIconInfo, 6> pascalIcons{{
 // The class's defaults, which hold where code or a component sets nothing.
 inline constexpr PascalFlagSet defaultPascalFlags = 1u << 3;  // [tfAllowDialogCancellation]
 inline constexpr CommonButtonSet defaultCommonButtons =
-    1u << static_cast<unsigned>(CommonButton::Ok) | 1u << static_cast<unsigned>(CommonButton::Cancel);
+    1u << pascalOrdinal(CommonButton::Ok) | 1u << pascalOrdinal(CommonButton::Cancel);
 inline constexpr CommonButton defaultCommonButton = CommonButton::Ok;
 inline constexpr std::size_t defaultMainIcon = 3;  // tdiInformation
 inline constexpr std::size_t defaultFooterIcon = 0;  // tdiNone
@@ -184,7 +193,7 @@ inline constexpr std::array<ItemMemberInfo, 6> itemMembers{{
 std::optional<std::size_t> pascalFlagIndex(std::string_view name);
 // The same, noting the sign of a flag only the LCL has.
 std::optional<std::size_t> pascalFlagIndex(std::string_view name, LibrarySigns& signs);
-// A common button's bit in a CommonButtonSet.
+// A common button's bit in a CommonButtonSet: its ordinal.
 std::optional<std::size_t> commonButtonBit(std::string_view name);
 std::optional<std::size_t> pascalIconIndex(std::string_view name);
 std::optional<CommonButton> pascalCommonButton(std::string_view name);

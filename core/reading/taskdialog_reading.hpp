@@ -56,8 +56,7 @@ static_assert(indexedByValue(leftAsideWords));
 
 struct TaskDialogRead {
     TaskDialogDesign design;
-    CodeTarget target;       // the code's language, or the library of a component
-    bool component = false;  // a form's component (.dfm, .lfm) rather than code
+    CodeTarget target;  // the code's language, or a component's library (DelphiDfm, LazarusLfm)
     std::vector<LeftAside> leftAside;
 
     bool operator==(const TaskDialogRead&) const = default;

@@ -39,4 +39,15 @@ constexpr const CodeTargetInfo& info(CodeTarget value) { return codeTargets[stat
 // Whether the target is a form's component (.dfm, .lfm) rather than code.
 constexpr bool isComponent(CodeTarget target) { return target == CodeTarget::DelphiDfm || target == CodeTarget::LazarusLfm; }
 
+// The code of a component's library (Delphi for DelphiDfm); code as it is.
+constexpr CodeTarget codeOf(CodeTarget target) {
+    if (target == CodeTarget::DelphiDfm) return CodeTarget::Delphi;
+    return target == CodeTarget::LazarusLfm ? CodeTarget::Lazarus : target;
+}
+
+// The component of a Pascal library (DelphiDfm for Delphi).
+constexpr CodeTarget componentOf(CodeTarget library) {
+    return library == CodeTarget::Lazarus ? CodeTarget::LazarusLfm : CodeTarget::DelphiDfm;
+}
+
 }  // namespace quillora

@@ -78,7 +78,10 @@ private:
     void writeUnits() {
         std::vector<PascalUnit> units{library_.dialogsUnit};
         if (form_.values == ValueForm::Constants) units.push_back(library_.modalResultsUnit);
-        if (opensLinks()) units.insert(units.end(), {shellUnit, windowsUnit});
+        if (opensLinks()) {
+            units.push_back(shellUnit);
+            units.push_back(windowsUnit);
+        }
         std::string names, namesBeforeXE2;
         for (const PascalUnit& unit : units) {
             names += (names.empty() ? "" : ", ") + std::string(unit.name);

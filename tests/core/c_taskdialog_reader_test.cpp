@@ -8,7 +8,7 @@
 #include <functional>
 #include <span>
 
-#include "taskdialog_reading_printer.hpp"
+#include "taskdialog_reading_cases.hpp"
 
 namespace quillora {
 namespace {
@@ -39,7 +39,7 @@ void expectReadings(std::span<const ReadCase> cases) {
         c.design(expected);
         for (const LanguageInfo& language : languages) {
             EXPECT_EQ(readCTaskDialog(c.text, language.value),
-                      TaskDialogReading(TaskDialogRead{expected, CodeTarget::C, false, c.leftAside}))
+                      TaskDialogReading(TaskDialogRead{expected, CodeTarget::C, c.leftAside}))
                 << c.text;
         }
     }

@@ -7,7 +7,7 @@
 #include "reading/c_taskdialog_reader.hpp"
 #include "taskdialog/code.hpp"
 #include "taskdialog_designs.hpp"
-#include "taskdialog_reading_printer.hpp"
+#include "taskdialog_reading_cases.hpp"
 
 namespace quillora {
 namespace {
@@ -51,7 +51,7 @@ TEST(CTaskDialogRoundTrip, EveryDesignReadsBackInEveryFormAndLanguage) {
                     const std::string code = joinLines(buildTaskDialogCode(named.design, form));
                     // Read in the other language: what is read does not depend on it.
                     const Language reading = language.value == Language::French ? Language::English : Language::French;
-                    EXPECT_EQ(readCTaskDialog(code, reading), TaskDialogReading(TaskDialogRead{expected, CodeTarget::C, false, {}}))
+                    EXPECT_EQ(readCTaskDialog(code, reading), TaskDialogReading(TaskDialogRead{expected, CodeTarget::C, {}}))
                         << code;
                     EXPECT_EQ(findCTaskDialog(code), std::optional<std::size_t>(code.find("TASKDIALOGCONFIG config;")));
                 }

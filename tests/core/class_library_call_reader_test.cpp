@@ -1,22 +1,15 @@
 // The class libraries' message dialog calls, written by hand and as the
 // libraries' documentation shows them: each row, the clipboard's text, the
-// design it gives the MessageBox designer and whose call it is; then the
-// refusals, each with its whole message in French and in English.
+// design it gives the MessageBox designer and whose call it is; the code
+// the MessageDlg writer gives, read back; then the refusals, each with its
+// whole message in French and in English.
 #include <gtest/gtest.h>
 
-#include "reading_cases.hpp"
+#include "message_dlg_designs.hpp"
 #include "reading/class_library_call_reader.hpp"
+#include "reading_cases.hpp"
 
 namespace quillora {
-
-inline void PrintTo(const ClassLibraryCallRead& read, std::ostream* out) {
-    *out << (read.library == ClassLibrary::Lcl ? "LCL " : "VCL ");
-    PrintTo(read.design, out);
-}
-
-inline void PrintTo(const ClassLibraryCallReading& reading, std::ostream* out) {
-    std::visit([out](const auto& alternative) { PrintTo(alternative, out); }, reading);
-}
 
 namespace {
 
@@ -56,6 +49,19 @@ TEST(ClassLibraryCallReader, ReadsTheCallsOfEachLibrary) {
          call(Lcl, Warning, RetryCancel, First, "", "Réessayer ?")},
         {"a units comment naming Dialogs makes a plain MessageDlg the LCL's",
          "{ Dialogs }\r\nMessageDlg('OK ?', mtInformation, [mbOK], 0)", call(Lcl, Information, Ok, First, "", "OK ?")},
+        {"Dialogs in a uses clause is Delphi's too: before XE2, or found by the unit scope names",
+         "uses Windows, SysUtils, Dialogs;\r\n\r\nprocedure Avertir;\r\nbegin\r\n"
+         "  Dialogs.MessageDlg('Disque plein', mtWarning, [mbOK], 0);\r\nend;",
+         call(Vcl, Warning, Ok, First, "", "Disque plein")},
+        {"Free Pascal's mode directive makes it the LCL's",
+         "{$mode objfpc}{$H+}\r\nuses Dialogs;\r\nMessageDlg('Fin', mtInformation, [mbOK], 0);",
+         call(Lcl, Information, Ok, First, "", "Fin")},
+        {"a Lazarus form's resource",
+         "implementation\r\n\r\n{$R *.lfm}\r\n\r\nbegin\r\n  MessageDlg('Fin', mtInformation, [mbOK], 0);",
+         call(Lcl, Information, Ok, First, "", "Fin")},
+        {"a unit only Lazarus has",
+         "uses Classes, LCLType, Dialogs;\r\nMessageDlg('Fin', mtInformation, [mbOK], 0);",
+         call(Lcl, Information, Ok, First, "", "Fin")},
         {"CreateMessageDialog in a with, its Caption before ShowModal",
          "with CreateMessageDialog('Quitter ?', mtConfirmation, [mbYes, mbNo], mbNo) do\r\ntry\r\n"
          "  Caption := 'Attention';\r\n  choix := ShowModal;\r\nfinally\r\n  Free;\r\nend;",
@@ -80,6 +86,26 @@ TEST(ClassLibraryCallReader, ReadsTheCallsOfEachLibrary) {
          call(Vcl, Error, Ok, First, "", "Vrai")},
     };
     expectReadings(std::span<const CallCase>(cases), readMessageDlgCall);
+}
+
+// Every design of the MessageDlg writer's table, in every value and answer
+// form of each library and both languages, reads back as the call shows it
+// (message_dlg_designs.hpp holds what a call cannot express).
+TEST(ClassLibraryCallReader, EveryDesignReadsBackFromEachLibrarysCode) {
+    for (const auto& [call, library] : {std::pair{CallForm::MessageDlgVCL, Vcl}, std::pair{CallForm::MessageDlgLCL, Lcl}}) {
+        for (const testing::MessageDlgCase& written : testing::messageDlgCodeCases(call)) {
+            SCOPED_TRACE(std::string(info(call).storedWord) + ": " + written.name);
+            // The designer's title is one line: a title of several is refused, as a MessageBox call's.
+            if (written.choices.title.find_first_of("\r\n") != std::string::npos) {
+                EXPECT_TRUE(std::holds_alternative<ReadRefusal>(readMessageDlgCall(written.code, Language::French)));
+                continue;
+            }
+            const ClassLibraryCallRead expected{designOf(testing::shownByClassLibraryCall(written.choices)), library};
+            for (const LanguageInfo& language : languages) {
+                EXPECT_EQ(readMessageDlgCall(written.code, language.value), ClassLibraryCallReading(expected)) << written.code;
+            }
+        }
+    }
 }
 
 TEST(ClassLibraryCallReader, WhereTheCallStarts) {

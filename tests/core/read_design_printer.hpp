@@ -1,9 +1,11 @@
-// How the reader's tests show a reading when it is not the one expected.
+// How the readers' tests of the MessageBox designer show a reading when it
+// is not the one expected.
 #pragma once
 
 #include <ostream>
 
 #include "reading/call_reader.hpp"
+#include "reading/class_library_call_reader.hpp"
 
 namespace quillora {
 
@@ -21,6 +23,15 @@ inline void PrintTo(const ReadDesign& design, std::ostream* out) {
 inline void PrintTo(const ReadRefusal& refusal, std::ostream* out) { *out << "refusal \"" << refusal.message << "\""; }
 
 inline void PrintTo(const CallReading& reading, std::ostream* out) {
+    std::visit([out](const auto& alternative) { PrintTo(alternative, out); }, reading);
+}
+
+inline void PrintTo(const ClassLibraryCallRead& read, std::ostream* out) {
+    *out << (read.library == ClassLibrary::Lcl ? "LCL " : "VCL ");
+    PrintTo(read.design, out);
+}
+
+inline void PrintTo(const ClassLibraryCallReading& reading, std::ostream* out) {
     std::visit([out](const auto& alternative) { PrintTo(alternative, out); }, reading);
 }
 

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "reading/pascal_taskdialog_reader.hpp"
-#include "reading/read_status.hpp"
 #include "taskdialog_reading_cases.hpp"
 
 namespace quillora {
@@ -13,10 +12,10 @@ namespace {
 using enum LeftAside;
 
 TaskDialogRead delphi(TaskDialogDesign design, std::vector<LeftAside> leftAside = {}) {
-    return {std::move(design), CodeTarget::Delphi, false, std::move(leftAside)};
+    return {std::move(design), CodeTarget::Delphi, std::move(leftAside)};
 }
 TaskDialogRead lazarus(TaskDialogDesign design, std::vector<LeftAside> leftAside = {}) {
-    return {std::move(design), CodeTarget::Lazarus, false, std::move(leftAside)};
+    return {std::move(design), CodeTarget::Lazarus, std::move(leftAside)};
 }
 
 using CodeCase = ReadingCase<TaskDialogRead>;
@@ -63,6 +62,25 @@ TEST(TaskDialogCodeReader, ReadsTheShapesOfDelphiCode) {
              set(d, CommonButton::Yes);
              set(d, CommonButton::No);
              set(d, CommonButton::Cancel, false);
+         }))},
+        {"a form's component by the name the IDE gives it, only texts any class has set",
+         "procedure TForm1.Button1Click(Sender: TObject);\r\nbegin\r\n  TaskDialog1.Title := 'Titre';\r\n"
+         "  Self.TaskDialog1.Text := 'Le texte';\r\n  if TaskDialog1.Execute then ;\r\nend;",
+         delphi(created([](TaskDialogDesign& d) {
+             d.mainInstruction = "Titre";
+             d.content = "Le texte";
+         }))},
+        {"a dialog created and shown with nothing set: the class's defaults",
+         "var Dlg: TTaskDialog;\r\nbegin\r\n  Dlg := TTaskDialog.Create(nil);\r\n  Dlg.Execute;\r\nend;",
+         delphi(created([](TaskDialogDesign&) {}))},
+        {"a range of common buttons runs in TTaskDialogCommonButton's order, Cancel before Retry",
+         "TaskDialog1.CommonButtons := [tcbYes..tcbCancel];\r\nTaskDialog1.DefaultButton := tcbCancel;\r\n"
+         "TaskDialog1.Execute;",
+         delphi(created([](TaskDialogDesign& d) {
+             set(d, CommonButton::Ok, false);
+             set(d, CommonButton::Yes);
+             set(d, CommonButton::No);
+             d.defaultButton = CommonButton::Cancel;
          }))},
         {"items through a variable, a chain, a cast, an as and an index; Include and Exclude",
          "var Dlg: TTaskDialog; B: TTaskDialogBaseButtonItem;\r\nbegin\r\nDlg := Vcl.Dialogs.TTaskDialog.Create(nil);\r\n"
@@ -229,16 +247,6 @@ TEST(TaskDialogCodeReader, LeavesAsideWhatTheDesignCannotHold) {
                 {CustomIcon, OtherOption})},
     };
     expectReadings(cases);
-}
-
-TEST(TaskDialogCodeReader, TheStatusSaysWhatWasReadAndLeftAside) {
-    const TaskDialogRead read{{}, CodeTarget::Delphi, false, {ProgressBar, Timer}};
-    EXPECT_EQ(taskDialogReadStatus(read, Language::French),
-              "Lu : code Delphi ; laissé de côté : barre de progression, minuteur");
-    EXPECT_EQ(taskDialogReadStatus(read, Language::English), "Read: Delphi code; left aside: progress bar, timer");
-    EXPECT_EQ(taskDialogReadStatus({{}, CodeTarget::Lazarus, true, {}}, Language::French), "Lu : composant Lazarus");
-    EXPECT_EQ(taskDialogReadStatus({{}, CodeTarget::C, false, {ConditionalCode}}, Language::English),
-              "Read: C / C++ code; left aside: conditional code (first branch read)");
 }
 
 }  // namespace

@@ -68,14 +68,14 @@ TEST(TaskDialogComponentReader, ReadsComponentsAsTheIdesCopyThem) {
          "      'ation memory? Don'#39't '#233't'#233' '#55357#56832\r\n"
          "    Title = 'Replace or Merge Translation Memory'\r\n    OnButtonClicked = TaskDialogOpenButtonClicked\r\n"
          "    Left = 128\r\n    Top = 135\r\n  end\r\n",
-         {delphiIdeDesign(), CodeTarget::Delphi, true, {EventHandler}}},
+         {delphiIdeDesign(), CodeTarget::DelphiDfm, {EventHandler}}},
         {"Lazarus: names, raw UTF-8, '' for an apostrophe, a note after \\n",
          "object TaskDialog1: TTaskDialog\n  Buttons = <  \n    item\n      Caption = 'L''été\\nUne note'\n"
          "      ModalResult = 100\n    end>\n  CommonButtons = [tcbYes, tcbNo]\n  DefaultButton = tcbNo\n"
          "  FooterIcon = tdiError\n  FooterText = 'Pied'\n  MainIcon = tdiWarning\n  RadioButtons = <\n    item\n"
          "      Caption = 'A'\n    end    \n    item\n      Caption = 'B'\n      Default = True\n    end>\n"
          "  Text = 'Ligne'#13#10'deux'\n  left = 10\nend\n",
-         {lazarusDesign(), CodeTarget::Lazarus, true, {}}},
+         {lazarusDesign(), CodeTarget::LazarusLfm, {}}},
         {"in a whole form, beside other objects: the defaults hold",
          "object Form1: TForm1\r\n  Caption = 'Form1'\r\n  object Panel1: TPanel\r\n    Align = alTop\r\n"
          "    object Button1: TButton\r\n      Caption = 'OK'\r\n      OnClick = Button1Click\r\n    end\r\n  end\r\n"
@@ -86,7 +86,7 @@ TEST(TaskDialogComponentReader, ReadsComponentsAsTheIdesCopyThem) {
               design.windowTitle = "Seul";
               return design;
           }(),
-          CodeTarget::Delphi, true, {}}},
+          CodeTarget::DelphiDfm, {}}},
         {"what the design cannot hold; the link handler goes with the hyperlink option",
          "inherited TaskDialog2: Vcl.Dialogs.TTaskDialog\r\n  Buttons = <\r\n    item\r\n      Caption = 'Admin'\r\n"
          "      ElevationRequired = True\r\n    end\r\n    item\r\n      Caption = 'Plus tard'\r\n      Enabled = False\r\n"
@@ -94,7 +94,7 @@ TEST(TaskDialogComponentReader, ReadsComponentsAsTheIdesCopyThem) {
          "  Flags = [tfEnableHyperlinks, tfAllowDialogCancellation, tfCallbackTimer]\r\n"
          "  ProgressBar.Position = 30\r\n  Text = 'Voir <a href=\"https://example.com\">ici</a>'\r\n"
          "  OnHyperlinkClicked = TaskDialog2HyperlinkClicked\r\n  OnTimer = TaskDialog2Timer\r\n  Width = 400\r\nend\r\n",
-         {leftAsideDesign(), CodeTarget::Delphi, true,
+         {leftAsideDesign(), CodeTarget::DelphiDfm,
           {ProgressBar, Timer, CustomIcon, ElevationShield, DisabledButton, OtherOption}}},
     };
     expectReadings(std::span<const ComponentCase>(cases), readPascalTaskDialog);

@@ -92,6 +92,26 @@ TEST(FittedText, ShowsTypedPartsOnOneLineAndNeverCutsACharacter) {
     EXPECT_EQ(fitText({{"Fixe, trop long"}}, 4, characters), "Fixe, trop long") << "the program's own words stay whole";
 }
 
+TEST(FittedText, TakesTheFirstFormThatShowsWholeElseFitsTheLast) {
+    const std::vector<PartedText> forms{PartedText{{"Lu : code ; laissé : barre, minuteur"}},
+                                        PartedText{{"Lu : code ; barre et 1 autre"}},
+                                        PartedText{{"Lu : "}, typedPart("code tapé"), {" ; 2 laissés"}}};
+    const struct {
+        int width;
+        const char* shown;
+    } cases[] = {
+        {36, "Lu : code ; laissé : barre, minuteur"},
+        {35, "Lu : code ; barre et 1 autre"},
+        {27, "Lu : code tapé ; 2 laissés"},
+        {20, "Lu : co… ; 2 laissés"},
+        {1, "Lu : … ; 2 laissés"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(fitForms(forms, c.width, characters), c.shown) << c.width;
+    }
+    EXPECT_EQ(fitForms({}, 10, characters), "");
+}
+
 TEST(FittedText, FormatsTheTableKeepingEachArgumentsKind) {
     const PartedText text = formatParts(TextId::TaskPreviewAnswer, Language::French, {{"100"}, typedPart("Enregistrer")});
     EXPECT_EQ(text, (PartedText{{"Réponse : 100 ("}, typedPart("Enregistrer"), {")"}}));

@@ -1,6 +1,7 @@
-// What the task dialog readers' tests share: a TTaskDialog as the class
-// creates it, and how a design or a reading that is not the one expected
-// is shown, each element named, so that a failing row says which.
+// What the task dialog readers' tests share (Pascal and C / C++): a
+// TTaskDialog as the class creates it, and how a design or a reading that
+// is not the one expected is shown, each element named, so that a failing
+// row says which.
 #pragma once
 
 #include <functional>
@@ -64,7 +65,7 @@ inline std::string describe(const TaskDialogDesign& design) {
 inline void PrintTo(const TaskDialogDesign& design, std::ostream* out) { *out << describe(design); }
 
 inline void PrintTo(const TaskDialogRead& read, std::ostream* out) {
-    *out << "target " << static_cast<int>(read.target) << (read.component ? " component" : " code") << ", left aside";
+    *out << "target " << info(read.target).storedWord << ", left aside";
     for (LeftAside what : read.leftAside) *out << ' ' << static_cast<int>(what);
     *out << describe(read.design);
 }

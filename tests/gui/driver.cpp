@@ -135,6 +135,13 @@ std::wstring programPath() {
 
 void deleteSettings() { RegDeleteTreeW(HKEY_CURRENT_USER, settingsKey); }
 
+std::wstring storedSetting(const wchar_t* name) {
+    wchar_t value[64] = {};
+    DWORD size = sizeof value;
+    const LSTATUS status = RegGetValueW(HKEY_CURRENT_USER, settingsKey, name, RRF_RT_REG_SZ, nullptr, value, &size);
+    return status == ERROR_SUCCESS ? value : L"(none)";
+}
+
 Program::Program(const std::wstring& path, Settings settings) {
     if (settings == Settings::Deleted) deleteSettings();
     STARTUPINFOW startup{};

@@ -81,6 +81,8 @@ std::wstring programPath();
 // Where the program keeps its settings, under HKEY_CURRENT_USER.
 inline constexpr const wchar_t* settingsKey = L"Software\\Varnholt\\Quillora";
 void deleteSettings();
+// A text the program keeps in its settings; "(none)" when it keeps none.
+std::wstring storedSetting(const wchar_t* name);
 
 // Whether a program starts with the settings an earlier run left.
 enum class Settings { Deleted, Kept };

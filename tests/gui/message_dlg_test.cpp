@@ -76,14 +76,7 @@ TEST(MessageDlg, TheClassLibrarysCallIsRememberedByItsWord) {
     Program program(Settings::Kept);
     ASSERT_TRUE(copyCode(program));
     EXPECT_EQ(clipboardUnicodeText(), snippetText({}, chosen)) << "the starting design in the remembered form";
-    HKEY key = nullptr;
-    ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, settingsKey, 0, KEY_READ, &key), ERROR_SUCCESS);
-    wchar_t value[64] = {};
-    DWORD type = 0, bytes = sizeof value;
-    EXPECT_EQ(RegQueryValueExW(key, L"Appel", nullptr, &type, reinterpret_cast<BYTE*>(value), &bytes), ERROR_SUCCESS);
-    RegCloseKey(key);
-    EXPECT_EQ(type, static_cast<DWORD>(REG_SZ));
-    EXPECT_STREQ(value, L"MessageDlgLCL");
+    EXPECT_EQ(storedSetting(L"Appel"), L"MessageDlgLCL");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // "Lire un appel depuis le Presse-papiers", chosen as a click does and by its
 // keyboard path: the calls the program writes and calls written by hand come
-// back into the designer; what it cannot read changes nothing and says why.
+// back into the designer, a class library's call with its library's form in
+// the Code menu; a task dialog opens the task dialog window with it; what it
+// cannot read changes nothing and says why.
 #include <gtest/gtest.h>
 
 #include <tuple>
@@ -9,6 +11,8 @@
 #include "driver.hpp"
 #include "menu_commands.hpp"
 #include "message_box.hpp"
+#include "task_window.hpp"
+#include "task_window_checks.hpp"
 #include "messagebox/snippet.hpp"
 
 namespace quillora::gui {
@@ -216,6 +220,110 @@ TEST(ReadCall, WhatItCannotReadChangesNothingAndTheWarningSaysWhy) {
     EXPECT_EQ(messageBoxText(box), L"Le Presse-papiers ne contient pas de texte.");
     EXPECT_EQ(messageBoxIcon(box), BoxIcon::Warning);
     ASSERT_TRUE(closeBox(program, box));
+    EXPECT_EQ(designerState(program), before);
+}
+
+// The answer blocks of Yes, No and Cancel as the classic form writes them
+// in French.
+const std::wstring yesNoCancelBlocks =
+    L" \r\n"
+    L"     If choix=6 then     //si clic sur oui\r\n"
+    L"     begin\r\n"
+    L"              //taper ici le code correspondant\r\n"
+    L"     end;\r\n"
+    L" \r\n"
+    L"     If choix=7 then     //si clic sur non\r\n"
+    L"     begin\r\n"
+    L"              //taper ici le code correspondant\r\n"
+    L"     end;\r\n"
+    L" \r\n"
+    L"     If choix=2 then     //si clic sur annuler\r\n"
+    L"     begin\r\n"
+    L"              //taper ici le code correspondant\r\n"
+    L"     end;\r\n"
+    L" \r\n"
+    L"end;";
+
+struct LibraryCall {
+    const char* name;
+    std::wstring text;
+    DesignerChoices expected;
+    const wchar_t* storedCall;  // the Code menu's call, as the settings keep it
+    std::wstring code;          // what "Copier le code" gives afterwards
+};
+
+TEST(ReadCall, AClassLibrarysCallBringsItsFormAndATaskDialogOpensItsWindow) {
+    const LibraryCall calls[] = {
+        {"Delphi's MessageDlg, its default button",
+         L"if MessageDlg('Supprimer \u00ab rapport.txt \u00bb ?', mtConfirmation, [mbYes, mbNo, mbCancel], 0, mbNo) = mrYes then\r\n"
+         L"  DeleteFile(Nom);",
+         {IconKind::Question, ButtonSet::YesNoCancel, DefaultButton::Second, "", "Supprimer \xC2\xAB rapport.txt \xC2\xBB ?", {}},
+         L"MessageDlgVCL",
+         L"//Unit\u00e9s n\u00e9cessaires : Vcl.Dialogs, System.UITypes (Dialogs, Controls avant Delphi XE2)\r\n"
+         L"//Sans titre, la bo\u00eete prend celui de son type (pour mtCustom, celui de l'application)\r\n"
+         L"var choix: integer;\r\n"
+         L"begin\r\n"
+         L"choix:=MessageDlg('Supprimer \u00ab rapport.txt \u00bb ?', mtConfirmation, [mbYes, mbNo, mbCancel], 0, mbNo);     "
+         L"//appel de MessageDlg\r\n" +
+             yesNoCancelBlocks},
+        {"Lazarus's QuestionDlg, its captions and IsDefault",
+         L"case QuestionDlg('Fermeture', 'Enregistrer les modifications ?', mtWarning,\r\n"
+         L"  [mrYes, 'Enregistrer', mrNo, 'Ne pas enregistrer', 'IsDefault', mrCancel, 'Annuler', 'IsCancel'], 0) of",
+         {IconKind::Warning, ButtonSet::YesNoCancel, DefaultButton::Second, "Fermeture", "Enregistrer les modifications ?", {}},
+         L"MessageDlgLCL",
+         L"//Unit\u00e9s n\u00e9cessaires : Dialogs, Controls\r\n"
+         L"var choix: integer;\r\n"
+         L"begin\r\n"
+         L"choix:=MessageDlg('Fermeture', 'Enregistrer les modifications ?', mtWarning, [mbYes, mbNo, mbCancel], 0, mbNo);     "
+         L"//appel de MessageDlg\r\n" +
+             yesNoCancelBlocks},
+    };
+    Program program;
+    // The task dialog window, left hidden with another target than the one read.
+    {
+        const TaskWindow window = openTaskWindow(program);
+        window.chooseTarget(CodeTarget::C);
+        window.click(window.closeButton());
+    }
+    for (std::size_t i = 0; i < std::size(calls); ++i) {
+        const LibraryCall& c = calls[i];
+        SCOPED_TRACE(c.name);
+        design(program, {L"Information", L"OK", L"Premier bouton"}, L"Avant", L"Message d'avant");
+        putOnClipboard(c.text);
+        ASSERT_TRUE(readCall(program, i % 2 == 0 ? Path::Click : Path::Keyboard, [&] { return shows(program, c.expected); }));
+        EXPECT_EQ(program.messageBox(), nullptr);
+        // The copy comes once the reading is over: the call is stored by then.
+        EXPECT_EQ(copiedCode(program), c.code) << "the library's form, chosen in the Code menu";
+        EXPECT_EQ(storedSetting(L"Appel"), c.storedCall);
+    }
+
+    // A task dialog opens its window with it; the designer keeps its design.
+    const std::vector<ControlState> before = designerState(program);
+    putOnClipboard(L"with TaskDialog1 do\r\n"
+                   L"begin\r\n"
+                   L"  Caption := 'Export';\r\n"
+                   L"  Title := 'Exporter en PDF ?';\r\n"
+                   L"  CommonButtons := [tcbYes, tcbNo];\r\n"
+                   L"  DefaultButton := tcbNo;\r\n"
+                   L"  MainIcon := tdiShield;\r\n"
+                   L"  Flags := [tfCallbackTimer, tfPositionRelativeToWindow];\r\n"
+                   L"  if Execute and (ModalResult = mrYes) then Exporter;\r\n"
+                   L"end;");
+    ASSERT_TRUE(readCall(program, Path::Keyboard, [&] { return IsWindowVisible(TaskWindow::find(program)) != FALSE; }));
+    const TaskWindow window(program);
+    EXPECT_TRUE(waitFor([&] { return window.statusText(1) == L"Lu : code Delphi ; laiss\u00e9 de c\u00f4t\u00e9 : minuteur"; }))
+        << narrow(window.statusText(1));
+    TaskDialogDesign read;
+    read.windowTitle = "Export";
+    read.mainInstruction = "Exporter en PDF ?";
+    read.mainIcon = TaskDialogIcon::Shield;
+    read.commonButtons[static_cast<std::size_t>(CommonButton::Yes)] = true;
+    read.commonButtons[static_cast<std::size_t>(CommonButton::No)] = true;
+    read.defaultButton = CommonButton::No;
+    read.options[static_cast<std::size_t>(TaskDialogOption::CentredOnOwner)] = true;
+    expectShows(window, read);
+    EXPECT_EQ(window.checkedTarget(), CodeTarget::Delphi);
+    EXPECT_EQ(storedSetting(L"Tache"), L"Delphi");
     EXPECT_EQ(designerState(program), before);
 }
 

@@ -307,7 +307,7 @@ TEST_F(ShippedProgram, TheTaskDialogWindowShowsRetryBeforeCancelAndGivesEachButt
         return buttons;
     };
     for (const wchar_t* caption : {L"&Ajouter", L"A&jouter", L"&Reprendre la MessageBox", L"Aper\u00e7u de la &boite",
-                                   L"Aper\u00e7u du &code", L"Co&pier le code", L"&Fermer"}) {
+                                   L"Aper\u00e7u du &code", L"Co&pier le code", L"&Lire le Presse-papiers", L"&Fermer"}) {
         EXPECT_TRUE(captions().contains(caption)) << narrow(caption);
     }
     window.emptyDesign();
@@ -336,11 +336,40 @@ TEST_F(ShippedProgram, TheTaskDialogWindowShowsRetryBeforeCancelAndGivesEachButt
     program_->chooseMenuItem(commands::firstLanguage + static_cast<int>(Language::English));
     program_->expectLanguage(Language::English);
     for (const wchar_t* caption : {L"&Add", L"A&dd", L"&Start from the message box", L"Preview the &box", L"&Preview the code",
-                                   L"&Copy the code", L"C&lose"}) {
+                                   L"&Copy the code", L"&Read from the Clipboard", L"C&lose"}) {
         EXPECT_TRUE(captions().contains(caption)) << narrow(caption);
     }
     program_->chooseMenuItem(commands::firstLanguage + static_cast<int>(Language::French));
     program_->expectLanguage(Language::French);
+    window.click(window.closeButton());
+}
+
+// "Lire le Presse-papiers" in the task dialog window: a Delphi task dialog
+// written by hand comes into its fields, Delphi becomes the code's target
+// again, and the status bar says what was left aside. Its text is read by
+// its length: emulation hides the program's memory from this one.
+TEST_F(ShippedProgram, TheTaskDialogWindowReadsADelphiTaskDialogFromTheClipboard) {
+    program_->pressKeys({VK_CONTROL, 'T'});
+    const TaskWindow window(*program_);
+    window.chooseTarget(CodeTarget::C);
+    putOnClipboard(L"Dlg := TTaskDialog.Create(Self);\r\n"
+                   L"Dlg.Caption := 'Sauvegarde';\r\n"
+                   L"Dlg.Title := 'Copie en cours';\r\n"
+                   L"Dlg.Flags := [tfShowProgressBar, tfCallbackTimer];\r\n"
+                   L"with TTaskDialogButtonItem(Dlg.Buttons.Add) do\r\n"
+                   L"begin\r\n"
+                   L"  Caption := 'Arr\u00eater';\r\n"
+                   L"  ModalResult := mrAbort;\r\n"
+                   L"end;\r\n"
+                   L"Dlg.Execute;");
+    const std::wstring status = L"Lu : code Delphi ; laiss\u00e9 de c\u00f4t\u00e9 : barre de progression, minuteur";
+    program_->clickLater(window.button(TextId::TaskReadButton));
+    EXPECT_TRUE(waitFor([&] { return window.statusTextLength(1) == status.size() + 1; })) << "after its centring tab";
+    EXPECT_EQ(program_->text(window.field(TextId::TaskDialogFieldWindowTitle)), L"Sauvegarde");
+    EXPECT_EQ(program_->text(window.field(TextId::TaskDialogFieldMainInstruction)), L"Copie en cours");
+    EXPECT_EQ(window.items(window.field(TextId::TaskFieldCustomButtons)), std::vector<std::wstring>{L"Arr\u00eater"});
+    EXPECT_EQ(window.checkedTarget(), CodeTarget::Delphi);
+    EXPECT_EQ(program_->messageBox(), nullptr);
     window.click(window.closeButton());
 }
 

@@ -34,7 +34,8 @@ constexpr TextId otherCaptions[] = {
     TextId::TaskMoveUp,           TextId::TaskMoveDown,          TextId::TaskRadioAdd,          TextId::TaskRadioRemove,
     TextId::TaskRadioMoveUp,      TextId::TaskRadioMoveDown,     TextId::TaskCommandLinks,      TextId::TaskWithoutArrow,
     TextId::TaskCheckedAtStart,   TextId::TaskShownAtStart,      TextId::TaskInFooter,          TextId::TaskTakeOverButton,
-    TextId::TaskPreviewBoxButton, TextId::TaskPreviewCodeButton, TextId::TaskCopyCodeButton,    TextId::TaskCloseButton,
+    TextId::TaskPreviewBoxButton, TextId::TaskPreviewCodeButton, TextId::TaskCopyCodeButton,    TextId::TaskReadButton,
+    TextId::TaskCloseButton,
 };
 
 std::multiset<std::wstring> expectedCaptions(Language language) {

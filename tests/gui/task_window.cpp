@@ -1,5 +1,7 @@
 #include "task_window.hpp"
 
+#include <commctrl.h>
+
 #include <stdexcept>
 
 #include "menu_commands.hpp"
@@ -61,6 +63,17 @@ HWND TaskWindow::statusBar() const { return FindWindowExW(window_, nullptr, L"ms
 std::wstring TaskWindow::statusText(int panel) const {
     const std::wstring text = statusBarText(program_, statusBar(), panel);
     return text.starts_with(L"\t") ? text.substr(1) : text;  // the tab that centres it
+}
+
+std::size_t TaskWindow::statusTextLength(int panel) const {
+    return LOWORD(SendMessageW(statusBar(), SB_GETTEXTLENGTHW, static_cast<WPARAM>(panel), 0));
+}
+
+std::optional<CodeTarget> TaskWindow::checkedTarget() const {
+    for (const CodeTargetInfo& target : codeTargets) {
+        if (isChecked(button(target.caption))) return target.value;
+    }
+    return std::nullopt;
 }
 
 void TaskWindow::click(HWND control) const { SendMessageW(control, BM_CLICK, 0, 0); }

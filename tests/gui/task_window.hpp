@@ -37,6 +37,11 @@ public:
     HWND closeButton() const { return button(TextId::TaskCloseButton); }
     HWND statusBar() const;
     std::wstring statusText(int panel) const;
+    // The length of a panel's text, centring tab included: it needs no
+    // memory lent to the program, which emulation hides.
+    std::size_t statusTextLength(int panel) const;
+    // The target whose radio button is checked; none when none is.
+    std::optional<CodeTarget> checkedTarget() const;
 
     // Clicks and returns once the program handled it.
     void click(HWND control) const;

@@ -114,6 +114,7 @@ TEST(TaskWindow, FirstStateTabOrderAndEscape) {
         window.button(TextId::TaskPreviewBoxButton),
         window.button(TextId::TaskPreviewCodeButton),
         window.button(TextId::TaskCopyCodeButton),
+        window.button(TextId::TaskReadButton),
         window.closeButton(),
         window.field(TextId::TaskDialogFieldWindowTitle),
     };
@@ -154,11 +155,13 @@ TEST(TaskWindow, EachButtonHasAnAccessKeyOfItsOwnInBothLanguagesAndAltWithItPres
     } languages[] = {
         {Language::French,
          {L"&Ajouter", L"&Supprimer", L"&Monter", L"&Descendre", L"A&jouter", L"S&upprimer", L"M&onter", L"Desce&ndre",
-          L"&Reprendre la MessageBox", L"Aper\u00e7u de la &boite", L"Aper\u00e7u du &code", L"Co&pier le code", L"&Fermer"},
+          L"&Reprendre la MessageBox", L"Aper\u00e7u de la &boite", L"Aper\u00e7u du &code", L"Co&pier le code",
+          L"&Lire le Presse-papiers", L"&Fermer"},
          'A', 'J', 'U', 'S'},
         {Language::English,
          {L"&Add", L"Re&move", L"Move &up", L"Move do&wn", L"A&dd", L"Remo&ve", L"M&ove up", L"Move dow&n",
-          L"&Start from the message box", L"Preview the &box", L"&Preview the code", L"&Copy the code", L"C&lose"},
+          L"&Start from the message box", L"Preview the &box", L"&Preview the code", L"&Copy the code",
+          L"&Read from the Clipboard", L"C&lose"},
          'A', 'D', 'V', 'M'},
     };
     for (const auto& l : languages) {
@@ -223,24 +226,6 @@ TEST(TaskWindow, StartingLoadsNoDllItDidNotLoadBefore) {
     EXPECT_GT(modules.size(), 3u);  // the program, ntdll, kernel32 and more: the list was read
 }
 
-// The target checked among the window's three radio buttons.
-std::optional<CodeTarget> checkedTarget(const TaskWindow& window) {
-    for (const CodeTargetInfo& target : codeTargets) {
-        if (isChecked(window.button(target.caption))) return target.value;
-    }
-    return std::nullopt;
-}
-
-std::wstring storedTarget() {
-    wchar_t value[64] = {};
-    DWORD type = 0, bytes = sizeof value;
-    HKEY key = nullptr;
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, settingsKey, 0, KEY_READ, &key) != ERROR_SUCCESS) return L"(no key)";
-    const LSTATUS status = RegQueryValueExW(key, L"Tache", nullptr, &type, reinterpret_cast<BYTE*>(value), &bytes);
-    RegCloseKey(key);
-    return status == ERROR_SUCCESS && type == REG_SZ ? value : L"(none)";
-}
-
 TEST(TaskWindow, TheCodesLanguageIsRememberedAndADamagedValueMeansDelphi) {
     for (const auto& [target, word] : {std::pair{CodeTarget::Lazarus, L"Lazarus"}, std::pair{CodeTarget::C, L"C"},
                                        std::pair{CodeTarget::LazarusLfm, L"LazarusLfm"}, std::pair{CodeTarget::Delphi, L"Delphi"}}) {
@@ -248,12 +233,12 @@ TEST(TaskWindow, TheCodesLanguageIsRememberedAndADamagedValueMeansDelphi) {
             Program program(target == CodeTarget::Lazarus ? Settings::Deleted : Settings::Kept);
             const TaskWindow window = openTaskWindow(program);
             window.chooseTarget(target);
-            EXPECT_EQ(storedTarget(), word);
+            EXPECT_EQ(storedSetting(L"Tache"), word);
             program.clickLater(program.button(L"Quitter"));
             ASSERT_EQ(program.waitForExit(), 0u);
         }
         Program program(Settings::Kept);
-        EXPECT_EQ(checkedTarget(openTaskWindow(program)), target) << "after a restart";
+        EXPECT_EQ(openTaskWindow(program).checkedTarget(), target) << "after a restart";
     }
 
     for (const wchar_t* damaged : {L"lazarus", L"C ", L"", L"Pascal"}) {
@@ -264,7 +249,7 @@ TEST(TaskWindow, TheCodesLanguageIsRememberedAndADamagedValueMeansDelphi) {
                        static_cast<DWORD>((std::wcslen(damaged) + 1) * sizeof(wchar_t)));
         RegCloseKey(key);
         Program program(Settings::Kept);
-        EXPECT_EQ(checkedTarget(openTaskWindow(program)), CodeTarget::Delphi);
+        EXPECT_EQ(openTaskWindow(program).checkedTarget(), CodeTarget::Delphi);
     }
 }
 

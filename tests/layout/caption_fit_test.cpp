@@ -10,6 +10,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "application.hpp"
 #include "dpi.hpp"
 #include "language/parted_text.hpp"
+#include "reading/read_status.hpp"
 #include "taskdialog/preview.hpp"
 #include "text.hpp"
 
@@ -167,11 +169,11 @@ TEST_F(Windows, TheMeasureSeesTheCaptionsTheClassicFrenchLayoutCuts) {
 }
 
 // A text of the task dialog window's status bar: its panel, and the text
-// with the user's parts marked.
+// with the user's parts marked, in its shorter forms where it has them.
 struct StatusText {
     std::string kind;
     int panel;
-    PartedText text;
+    std::vector<PartedText> forms;
 };
 
 // Numbers as long as a design gives them: a thousand custom buttons answer
@@ -182,13 +184,14 @@ std::string longTyped(std::string_view start) { return std::string(start) + std:
 
 // Every kind of text the status bar shows, at its longest: the rules'
 // verdicts with their longest arguments in the first panel, the answers of
-// each kind of button and the link clicked in the second.
+// each kind of button, the link clicked and what a reading read in the
+// second.
 std::vector<StatusText> statusTexts(Language language) {
     const auto word = [language](TextId id) { return TextPart{std::string(textOf(id, language))}; };
     const auto numbered = [language](TextId id) { return TextPart{formatText(id, language, {"1000"})}; };
     std::vector<StatusText> texts;
     const auto verdict = [&](TextId id, std::initializer_list<TextPart> arguments) {
-        texts.push_back({std::string(textOf(id, Language::English)), 0, formatParts(id, language, arguments)});
+        texts.push_back({std::string(textOf(id, Language::English)), 0, {formatParts(id, language, arguments)}});
     };
     for (TextId id : {TextId::TaskDialogRuleDefaultButton, TextId::TaskDialogRuleDefaultRadioButton, TextId::TaskDialogRuleNoButton,
                       TextId::TaskDialogRuleCommandLinksWithoutButtons, TextId::TaskDialogRuleNotesWithoutCommandLinks,
@@ -219,10 +222,22 @@ std::vector<StatusText> statusTexts(Language language) {
     for (int answer : {lastCustomId, IDOK, IDYES, IDNO, IDRETRY, IDCANCEL, IDCLOSE, 0}) {
         for (bool verified : {false, true}) {
             texts.push_back({"answer " + std::to_string(answer), 1,
-                             answerDescription(design, {answer, lastRadioId, verified, longTyped("https://exemple.fr/")}, language)});
+                             {answerDescription(design, {answer, lastRadioId, verified, longTyped("https://exemple.fr/")}, language)}});
         }
     }
-    texts.push_back({"link clicked", 1, formatParts(TextId::TaskPreviewLink, language, {typedPart(longTyped("https://"))})});
+    texts.push_back({"link clicked", 1, {formatParts(TextId::TaskPreviewLink, language, {typedPart(longTyped("https://"))})}});
+
+    // What a reading says it read, from each source: each thing left aside
+    // alone, whose word always shows, and all of them.
+    for (const CodeTargetInfo& target : codeTargets) {
+        TaskDialogRead read{{}, target.value, {}};
+        for (const LeftAsideInfo& what : leftAsideWords) {
+            read.leftAside.push_back(what.value);
+            const TaskDialogRead alone{{}, target.value, {what.value}};
+            texts.push_back({"read " + std::string(target.storedWord) + ", one aside", 1, taskDialogReadStatus(alone, language)});
+        }
+        texts.push_back({"read " + std::string(target.storedWord) + ", all aside", 1, taskDialogReadStatus(read, language)});
+    }
     return texts;
 }
 
@@ -258,14 +273,17 @@ TEST_F(Windows, EveryStatusTextOfTheTaskDialogWindowShowsItsFixedWordsWholeInIts
                 SendMessageW(bar.Handle(), SB_GETRECT, static_cast<WPARAM>(status.panel), reinterpret_cast<LPARAM>(&part));
                 // The panel's sunken edge and the bar's margin of three pixels, on either side.
                 const int room = part.right - part.left - 2 * (1 + MulDiv(3, static_cast<int>(dpi), 96));
-                bar.SetPanelText(status.panel, status.text);
+                bar.SetPanelForms(status.panel, status.forms);
                 const std::wstring shown = panelText(bar.Handle(), status.panel);
                 const int width = drawnExtent(bar.Handle(), shown, DT_SINGLELINE | DT_NOPREFIX, 0).right;
-                const int whole = drawnExtent(bar.Handle(), ui::widen(joinedText(status.text)), DT_SINGLELINE | DT_NOPREFIX, 0).right;
+                const int whole =
+                    drawnExtent(bar.Handle(), ui::widen(joinedText(status.forms.front())), DT_SINGLELINE | DT_NOPREFIX, 0).right;
                 std::printf("%s %u DPI panel %d: %4d of %4d px (whole %5d) %s\n", std::string(info(language).storedWord).c_str(),
                             dpi, status.panel + 1, width, room, whole, ui::narrow(shown).c_str());
                 EXPECT_LE(width, room) << ui::narrow(shown);
-                EXPECT_TRUE(showsItsFixedParts(status.text, shown)) << ui::narrow(shown);
+                EXPECT_TRUE(std::any_of(status.forms.begin(), status.forms.end(),
+                                        [&](const PartedText& form) { return showsItsFixedParts(form, shown); }))
+                    << ui::narrow(shown);
             }
             bar.SetPanelText(0, "");
             bar.SetPanelText(1, "");
