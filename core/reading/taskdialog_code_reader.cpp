@@ -113,9 +113,15 @@ private:
         if (tokens_.takeSymbol(":=")) {
             assign(target, start);
         } else if (!target.member.empty()) {
-            // A call: Buttons.Add adds an item, Execute shows the dialog.
+            // A call: Buttons.Add adds an item, Execute shows the dialog; one on
+            // a part the design has no place for leaves it aside, as setting
+            // it does (CustomMainIcon.LoadFromFile).
             const Named owner = objects_.ownerOf(target, start);
-            if (owner.state != Named::State::Nothing) objects_.resolveStep(owner, target.member, start);
+            if (owner.state == Named::State::Object && owner.object.kind == RefKind::Part) {
+                assignMember(owner.object, target.member, start);
+            } else if (owner.state != Named::State::Nothing) {
+                objects_.resolveStep(owner, target.member, start);
+            }
         }
     }
 

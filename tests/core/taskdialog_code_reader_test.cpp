@@ -70,6 +70,10 @@ TEST(TaskDialogCodeReader, ReadsTheShapesOfDelphiCode) {
              d.mainInstruction = "Titre";
              d.content = "Le texte";
          }))},
+        {"a custom icon loaded by a call of its own",
+         "TaskDialog1.Title := 'Titre';\r\nTaskDialog1.CustomMainIcon.LoadFromFile('app.ico');\r\n"
+         "TaskDialog1.Execute;",
+         delphi(created([](TaskDialogDesign& d) { d.mainInstruction = "Titre"; }), {CustomIcon})},
         {"a dialog created and shown with nothing set: the class's defaults",
          "var Dlg: TTaskDialog;\r\nbegin\r\n  Dlg := TTaskDialog.Create(nil);\r\n  Dlg.Execute;\r\nend;",
          delphi(created([](TaskDialogDesign&) {}))},
