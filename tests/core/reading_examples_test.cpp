@@ -103,6 +103,23 @@ const std::string readmeTaskDialogExample =
     "  Free;\n"
     "end;\n";
 
+// README.md, "Reading a call back": C.
+const std::string readmeCExample =
+    "TASKDIALOG_BUTTON buttons[] = {\n"
+    "    { 100, L\"&R\\u00E9essayer maintenant\" },\n"
+    "    { 101, L\"Travailler &hors ligne\" },\n"
+    "};\n"
+    "TASKDIALOGCONFIG config = { sizeof(config) };\n"
+    "config.dwFlags = TDF_USE_COMMAND_LINKS | TDF_ALLOW_DIALOG_CANCELLATION | TDF_CALLBACK_TIMER;\n"
+    "config.pszWindowTitle = L\"Synchronisation\";\n"
+    "config.pszMainIcon = TD_ERROR_ICON;\n"
+    "config.pszMainInstruction = L\"Le serveur ne r\\u00E9pond pas\";\n"
+    "config.pszContent = MAKEINTRESOURCEW(IDS_OFFLINE);\n"
+    "config.pButtons = buttons;\n"
+    "config.cButtons = ARRAYSIZE(buttons);\n"
+    "config.nDefaultButton = 101;\n"
+    "TaskDialogIndirect(&config, &choice, NULL, NULL);\n";
+
 struct TaskDialogExample {
     const char* name;
     std::string text;
@@ -160,6 +177,22 @@ std::vector<TaskDialogExample> taskDialogExamples() {
           {ProgressBar, RunTimeText}},
          "Lu : code Delphi ; laissé de côté : barre de progression, texte calculé à l'exécution",
          "Read: Delphi code; left aside: progress bar, text computed at run time"},
+        {"README: C", readmeCExample,
+         {[] {
+              TaskDialogDesign d;
+              d.windowTitle = "Synchronisation";
+              d.mainInstruction = "Le serveur ne répond pas";
+              d.mainIcon = TaskDialogIcon::Error;
+              d.commandLinks = true;
+              d.customButtons = {{"&Réessayer maintenant", ""}, {"Travailler &hors ligne", ""}};
+              d.defaultButton = CustomButtonRef{1};
+              set(d, TaskDialogOption::Cancellation);
+              return d;
+          }(),
+          CodeTarget::C,
+          {Timer, RunTimeText}},
+         "Lu : code C / C++ ; laissé de côté : minuteur, texte calculé à l'exécution",
+         "Read: C / C++ code; left aside: timer, text computed at run time"},
     };
 }
 
