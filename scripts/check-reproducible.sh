@@ -11,6 +11,10 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 require_packages package
 start=$SECONDS
+# The second build compiles every file again: served from the compiler's
+# cache, it would hold the first build's objects, and the check would see
+# nothing a folder's path changes in them.
+export CCACHE_DISABLE=1
 
 zip_name="Quillora-$(quillora_version).zip"
 if (($# == 0)); then

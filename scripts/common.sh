@@ -14,3 +14,11 @@ windows_path() {
     path="$(realpath -m "$1")"
     printf 'Z:%s' "${path//\//\\}"
 }
+
+# Compiles through ccache, its keys taken relative to this clone's root: a
+# fresh clone of the same sources, as CI makes one for every run, compiles
+# only what changed since the last run on the machine.
+use_compiler_cache() {
+    export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
+    export CCACHE_BASEDIR="$QUILLORA_ROOT"
+}

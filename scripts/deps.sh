@@ -4,7 +4,7 @@
 # package. A file probe may be a glob: any match will do.
 
 declare -A QUILLORA_NEEDS=(
-    [core]="cmake:cmake ninja:ninja-build g++:g++ /usr/include/gtest/gtest.h:libgtest-dev /usr/src/googletest/CMakeLists.txt:googletest fpc:fp-compiler /usr/share/fpcsrc/*/rtl/win64/windows.pp:fpc-source"
+    [core]="cmake:cmake ninja:ninja-build ccache:ccache g++:g++ /usr/include/gtest/gtest.h:libgtest-dev /usr/src/googletest/CMakeLists.txt:googletest fpc:fp-compiler /usr/share/fpcsrc/*/rtl/win64/windows.pp:fpc-source"
     [windows]="x86_64-w64-mingw32-g++-posix:g++-mingw-w64-x86-64 i686-w64-mingw32-g++-posix:g++-mingw-w64-i686 /usr/lib/wine/wine64:wine64 wineserver:wine Xvfb:xvfb xvfb-run:xvfb xauth:xauth /usr/share/wine/fonts/sserife.fon:fonts-wine"
     [clang]="clang++:clang"
     [bench]="/usr/include/benchmark/benchmark.h:libbenchmark-dev"

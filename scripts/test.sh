@@ -12,6 +12,7 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 require_packages core lazarus windows clang fuzz package
+use_compiler_cache
 
 echo "==> Native build of the core and its tests"
 cmake --preset native >/dev/null
