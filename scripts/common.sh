@@ -17,8 +17,10 @@ windows_path() {
 
 # Compiles through ccache, its keys taken relative to this clone's root: a
 # fresh clone of the same sources, as CI makes one for every run, compiles
-# only what changed since the last run on the machine.
+# only what changed since the last run on the machine. The build folder is no
+# part of the keys either, though the debug information of a cached object
+# then names the folder that compiled it first.
 use_compiler_cache() {
     export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
-    export CCACHE_BASEDIR="$QUILLORA_ROOT"
+    export CCACHE_BASEDIR="$QUILLORA_ROOT" CCACHE_NOHASHDIR=1
 }
